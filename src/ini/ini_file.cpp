@@ -1,0 +1,195 @@
+#include "ini/ini_file.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "ini/integer_text.h"
+
+namespace qf {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+}  // namespace
+
+IniFile IniFile::Parse(std::string_view bytes) {
+  IniFile ini;
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+  ini.text_.assign(bytes);
+  // A rough guess of the number of keys saves most of the rehashing.
+  ini.entries_.reserve(bytes.size() / 16);
+  ini.key_index_.Reserve(bytes.size() / 16);
+
+  const char* const begin = ini.text_.data();
+  const std::size_t size = ini.text_.size();
+  std::size_t pos = 0;
+  std::size_t line_number = 0;
+  std::uint32_t section = kNone;
+  while (pos < size) {
+    const void* found = std::memchr(begin + pos, '\n', size - pos);
+    const std::size_t end = found ? static_cast<const char*>(found) - begin : size;
+    std::size_t line_end = end;
+    if (line_end > pos && begin[line_end - 1] == '\r') --line_end;
+    ini.ParseLine(std::string_view(begin + pos, line_end - pos), ++line_number, section);
+    pos = end + 1;
+  }
+  return ini;
+}
+
+void IniFile::ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section) {
+  if (line.empty() || line.front() == ';') return;
+  const auto offset_of = [this](std::string_view part) {
+    return static_cast<std::uint64_t>(part.data() - text_.data());
+  };
+  if (line.front() == '[') {
+    std::string_view name = line.substr(1);
+    name = name.substr(0, name.find(']'));
+    if (FindSection(name) != kNone) {
+      NoteRepeat(repeated_sections_, {std::string(name), {}, line_number});
+      section = kNone;  // the keys of a repeated section are never read
+      return;
+    }
+    section = AddSection({offset_of(name), static_cast<std::uint32_t>(name.size())});
+    return;
+  }
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos || section == kNone) return;
+  const std::string_view key = line.substr(0, equals);
+  const std::string_view value = line.substr(equals + 1);
+  if (FindEntry(section, key) != kNone) {
+    NoteRepeat(repeated_keys_,
+               {std::string(View(sections_[section].name)), std::string(key), line_number});
+    return;
+  }
+  AddEntry(section, {offset_of(key), static_cast<std::uint32_t>(key.size())},
+           {offset_of(value), static_cast<std::uint32_t>(value.size())});
+}
+
+void IniFile::NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat) {
+  if (repeats.size() < kMaxRepeatsKept) repeats.push_back(std::move(repeat));
+}
+
+IniFile::Text IniFile::Store(std::string_view bytes) {
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("INI text too long");
+  }
+  Text text{text_.size(), static_cast<std::uint32_t>(bytes.size())};
+  text_.append(bytes);
+  return text;
+}
+
+std::uint32_t IniFile::FindSection(std::string_view name) const {
+  const auto found =
+      section_index_.Find(0, name, [this](std::uint32_t i) { return View(sections_[i].name); });
+  return found ? *found : kNone;
+}
+
+std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) const {
+  const auto found =
+      key_index_.Find(section, key, [this](std::uint32_t i) { return View(entries_[i].key); });
+  return found ? *found : kNone;
+}
+
+std::uint32_t IniFile::AddSection(Text name) {
+  if (sections_.size() >= kNone) throw std::length_error("too many INI sections");
+  const auto id = static_cast<std::uint32_t>(sections_.size());
+  sections_.push_back({name, kNone, kNone});
+  section_index_.Insert(0, View(name), id);
+  return id;
+}
+
+void IniFile::AddEntry(std::uint32_t section, Text key, Text value) {
+  if (entries_.size() >= kNone) throw std::length_error("too many INI keys");
+  const auto id = static_cast<std::uint32_t>(entries_.size());
+  entries_.push_back({key, value, kNone});
+  Section& owner = sections_[section];
+  if (owner.last == kNone) {
+    owner.first = id;
+  } else {
+    entries_[owner.last].next = id;
+  }
+  owner.last = id;
+  key_index_.Insert(section, View(key), id);
+}
+
+bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != kNone; }
+
+bool IniFile::HasKey(std::string_view section, std::string_view key) const {
+  const std::uint32_t id = FindSection(section);
+  return id != kNone && FindEntry(id, key) != kNone;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view default_value) const {
+  const std::uint32_t id = FindSection(section);
+  if (id == kNone) return std::string(default_value);
+  const std::uint32_t entry = FindEntry(id, key);
+  if (entry == kNone) return std::string(default_value);
+  return std::string(View(entries_[entry].value));
+}
+
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
+                                  std::int32_t default_value) const {
+  const std::uint32_t id = FindSection(section);
+  if (id == kNone) return default_value;
+  const std::uint32_t entry = FindEntry(id, key);
+  if (entry == kNone) return default_value;
+  return ParseInteger(View(entries_[entry].value)).value_or(default_value);
+}
+
+std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) const {
+  std::vector<std::string> keys;
+  const std::uint32_t id = FindSection(section);
+  if (id == kNone) return keys;
+  for (std::uint32_t e = sections_[id].first; e != kNone; e = entries_[e].next) {
+    keys.emplace_back(View(entries_[e].key));
+  }
+  return keys;
+}
+
+std::vector<std::string> IniFile::SectionNames() const {
+  std::vector<std::string> names;
+  names.reserve(sections_.size());
+  for (const Section& s : sections_) names.emplace_back(View(s.name));
+  return names;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key,
+                          std::string_view value) {
+  std::uint32_t id = FindSection(section);
+  if (id == kNone) id = AddSection(Store(section));
+  const std::uint32_t entry = FindEntry(id, key);
+  if (entry != kNone) {
+    entries_[entry].value = Store(value);
+    return;
+  }
+  const Text stored_key = Store(key);
+  AddEntry(id, stored_key, Store(value));
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+  WriteString(section, key, FormatInteger(value));
+}
+
+std::string IniFile::Serialize() const {
+  std::size_t size = 0;
+  for (const Section& s : sections_) size += s.name.length + 3;
+  for (const Entry& e : entries_) size += e.key.length + e.value.length + 2;
+  std::string out;
+  out.reserve(size);
+  for (const Section& s : sections_) {
+    out.push_back('[');
+    out.append(View(s.name));
+    out.append("]\n");
+    for (std::uint32_t e = s.first; e != kNone; e = entries_[e].next) {
+      out.append(View(entries_[e].key));
+      out.push_back('=');
+      out.append(View(entries_[e].value));
+      out.push_back('\n');
+    }
+  }
+  return out;
+}
+
+}  // namespace qf

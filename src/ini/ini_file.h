@@ -1,0 +1,100 @@
+// The INI service: the whole file in memory, sections and their keys in file
+// order, with hash look-up of both.
+//
+// Reading rules: a value is exactly the bytes between the first '=' and the line
+// end; names match without regard to the case of ASCII letters, and where a name
+// appears twice the first occurrence is the one read and written (a repeated
+// section is passed over whole). Lines starting with ';', lines without '=',
+// blank lines and lines before the first section are passed over; a section name
+// ends at the first ']'. Lines end with LF or CR LF. A UTF-8 byte-order mark at
+// the very start is passed over.
+//
+// Writing: a key of a missing section appends the section, a missing key is
+// appended to its section, an existing key is replaced where it stands.
+// Serializing writes "[section]" and "key=value" lines ended by LF alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ini/ini_index.h"
+
+namespace qf {
+
+// A name that the file holds more than once, with the 1-based line of the repeat.
+struct IniRepeat {
+  std::string section;
+  std::string key;  // empty for a repeated section
+  std::size_t line = 0;
+};
+
+class IniFile {
+ public:
+  // Only so many repeats are remembered; a hostile file may hold millions.
+  static constexpr std::size_t kMaxRepeatsKept = 1000;
+
+  static IniFile Parse(std::string_view bytes);
+
+  bool HasSection(std::string_view section) const;
+  bool HasKey(std::string_view section, std::string_view key) const;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view default_value) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t default_value) const;
+  // The keys of a section in file order (first occurrences); empty when the
+  // section is missing.
+  std::vector<std::string> ReadSectionKeys(std::string_view section) const;
+  std::vector<std::string> SectionNames() const;
+
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+
+  std::string Serialize() const;
+
+  std::size_t SectionCount() const { return sections_.size(); }
+  std::size_t KeyCount() const { return entries_.size(); }
+  const std::vector<IniRepeat>& RepeatedSections() const { return repeated_sections_; }
+  const std::vector<IniRepeat>& RepeatedKeys() const { return repeated_keys_; }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+  struct Text {
+    std::uint64_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  struct Entry {
+    Text key;
+    Text value;
+    std::uint32_t next = kNone;
+  };
+  struct Section {
+    Text name;
+    std::uint32_t first = kNone;
+    std::uint32_t last = kNone;
+  };
+
+  std::string_view View(Text text) const { return {text_.data() + text.offset, text.length}; }
+  Text Store(std::string_view bytes);
+  std::uint32_t FindSection(std::string_view name) const;
+  std::uint32_t FindEntry(std::uint32_t section, std::string_view key) const;
+  std::uint32_t AddSection(Text name);
+  void AddEntry(std::uint32_t section, Text key, Text value);
+  void ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section);
+  void NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat);
+
+  // Every name and value lives in this one buffer: the parsed file first, then
+  // whatever was written since.
+  std::string text_;
+  std::vector<Section> sections_;
+  std::vector<Entry> entries_;
+  IniIndex section_index_;
+  IniIndex key_index_;
+  std::vector<IniRepeat> repeated_sections_;
+  std::vector<IniRepeat> repeated_keys_;
+};
+
+}  // namespace qf

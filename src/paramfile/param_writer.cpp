@@ -1,0 +1,87 @@
+#include "paramfile/param_writer.h"
+
+#include <algorithm>
+
+#include "model/system_version.h"
+#include "paramfile/file_keys.h"
+#include "paramfile/member_list.h"
+#include "textconv/koi8r.h"
+
+namespace qf {
+namespace {
+
+void WriteListItems(IniFile& ini, const one_param& record) {
+  if (record.type != ptList) return;
+  const std::size_t count = record.ItemCount();
+  ini.WriteInteger(record.local_name, keys::kCount, static_cast<std::int32_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    ini.WriteString(record.local_name, std::to_string(i), WinToKoi((*record.list)[i]));
+  }
+}
+
+void WriteFlatRecord(IniFile& ini, const one_param& record) {
+  const std::string& section = record.local_name;
+  ini.WriteString(keys::kIndexSection, section, WinToKoi(record.param_name));
+  ini.WriteInteger(section, keys::kType, record.type);
+  ini.WriteString(section, keys::kMin, record.min);
+  ini.WriteString(section, keys::kMax, record.max);
+  ini.WriteString(section, keys::kDefault, record.default_value);
+  ini.WriteInteger(section, keys::kEdit, record.edit);
+  ini.WriteString(section, keys::kDim, WinToKoi(record.dim));
+  ini.WriteString(section, keys::kIndex, record.index);
+  ini.WriteString(section, keys::kValue, record.value);
+  WriteListItems(ini, record);
+}
+
+void WriteGroupRecord(IniFile& ini, const ParamNode& node, const one_param& record) {
+  const std::string& section = record.local_name;
+  ini.WriteString(section, keys::kName, WinToKoi(record.param_name));
+  ini.WriteInteger(section, keys::kEdit, record.edit);
+  if (record.IsGroup()) {
+    ini.WriteString(section, keys::kGroup, BuildMemberList(node));
+    return;
+  }
+  ini.WriteInteger(section, keys::kType, record.type);
+  ini.WriteString(section, keys::kMin, record.min);
+  ini.WriteString(section, keys::kMax, record.max);
+  ini.WriteString(section, keys::kDefault, record.default_value);
+  ini.WriteString(section, keys::kDim, WinToKoi(record.dim));
+  ini.WriteString(section, keys::kIndex, record.index);
+  ini.WriteString(section, keys::kValue, record.value);
+  WriteListItems(ini, record);
+}
+
+}  // namespace
+
+IniFile WriteDocument(const FileHeader& header, const ParamTree& tree, int version_index,
+                      const WriteProgress& progress) {
+  IniFile ini;
+  WriteHeader(ini, header, version_index);
+  const bool group_layout = UsesGroupLayout(version_index);
+  const std::size_t total = tree.NodeCount();
+  std::size_t position = 0;
+  tree.ForEachInTreeOrder([&](const ParamNode& node) {
+    if (progress) progress(position, total);
+    ++position;
+    const one_param* record = node.Record();
+    if (!record) return;
+    if (group_layout) {
+      WriteGroupRecord(ini, node, *record);
+    } else {
+      WriteFlatRecord(ini, *record);
+    }
+  });
+  return ini;
+}
+
+std::string StripCarriageReturns(std::string bytes) {
+  bytes.erase(std::remove(bytes.begin(), bytes.end(), '\r'), bytes.end());
+  return bytes;
+}
+
+std::string SaveBytes(const FileHeader& header, const ParamTree& tree, int version_index,
+                      const WriteProgress& progress) {
+  return StripCarriageReturns(WriteDocument(header, tree, version_index, progress).Serialize());
+}
+
+}  // namespace qf

@@ -1,0 +1,100 @@
+#include "ini/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "ini/integer_text.h"
+
+namespace qf {
+namespace {
+
+TEST(IniFile, ReadsValuesExactlyAndDefaultsWhenMissing) {
+  const IniFile ini = IniFile::Parse(
+      "[S]\n"
+      "a= spaced \"quoted\" \n"
+      "empty=\n"
+      "eq=x=y\n");
+  EXPECT_EQ(ini.ReadString("S", "a", "d"), " spaced \"quoted\" ");
+  EXPECT_EQ(ini.ReadString("S", "empty", "d"), "");
+  EXPECT_EQ(ini.ReadString("S", "eq", "d"), "x=y");
+  EXPECT_EQ(ini.ReadString("S", "missing", "d"), "d");
+  EXPECT_EQ(ini.ReadString("Nope", "a", "d"), "d");
+  EXPECT_EQ(ini.ReadInteger("S", "empty", 7), 7);
+}
+
+TEST(IniFile, IntegersOnlyInTheirOneForm) {
+  struct Case {
+    const char* text;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {"0", 0},           {"42", 42},          {"-17", -17},       {"007", 7},
+      {"2147483647", std::numeric_limits<std::int32_t>::max()},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      {"2147483648", {}}, {"-2147483649", {}}, {"1.5", {}},        {"+1", {}},
+      {" 1", {}},         {"1 ", {}},          {"0x10", {}},       {"", {}},
+      {"-", {}},          {"abc", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
+    const IniFile ini = IniFile::Parse(std::string("[S]\nk=") + c.text + "\n");
+    EXPECT_EQ(ini.ReadInteger("S", "k", -99), c.value.value_or(-99)) << c.text;
+  }
+}
+
+TEST(IniFile, KeysInFileOrderFirstOccurrenceWinsCaseInsensitive) {
+  const IniFile ini = IniFile::Parse(
+      "top=ignored\n"
+      "[Param]\n"
+      "c=1\n"
+      "; comment=x\n"
+      "\n"
+      "no equals sign\n"
+      "a=2\n"
+      "B=3\n"
+      "b=4\n"
+      "[param]\n"
+      "z=5\n"
+      "[Other]\n"
+      "c=6\n");
+  EXPECT_EQ(ini.ReadSectionKeys("PARAM"), (std::vector<std::string>{"c", "a", "B"}));
+  EXPECT_EQ(ini.ReadString("param", "b", ""), "3");
+  EXPECT_EQ(ini.ReadString("Param", "z", "none"), "none");
+  EXPECT_EQ(ini.ReadString("other", "C", ""), "6");
+  EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"Param", "Other"}));
+  ASSERT_EQ(ini.RepeatedSections().size(), 1u);
+  EXPECT_EQ(ini.RepeatedSections()[0].line, 10u);
+  ASSERT_EQ(ini.RepeatedKeys().size(), 1u);
+  EXPECT_EQ(ini.RepeatedKeys()[0].key, "b");
+}
+
+TEST(IniFile, LineEndsAndSectionNames) {
+  const IniFile ini = IniFile::Parse("\xEF\xBB\xBF[A]x\r\nk=v\r\n[B\r\nk=w\n[C]]\nk=u");
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "v");
+  EXPECT_EQ(ini.ReadString("B", "k", ""), "w");
+  EXPECT_EQ(ini.ReadString("C", "k", ""), "u");
+}
+
+TEST(IniFile, WritesAppendSectionsAndKeysAndReplaceInPlace) {
+  IniFile ini = IniFile::Parse("[A]\nx=1\ny=2\n[B]\nz=3\n");
+  ini.WriteString("a", "Y", "20");
+  ini.WriteString("A", "w", "4");
+  ini.WriteInteger("C", "n", -5);
+  ini.WriteString("B", "z", "");
+  EXPECT_EQ(ini.Serialize(), "[A]\nx=1\ny=20\nw=4\n[B]\nz=\n[C]\nn=-5\n");
+  EXPECT_EQ(IniFile().Serialize(), "");
+}
+
+TEST(IniFile, ManyKeysStayReachable) {
+  IniFile ini;
+  for (int i = 0; i < 20000; ++i) ini.WriteInteger("S" + std::to_string(i % 7), std::to_string(i), i);
+  const IniFile back = IniFile::Parse(ini.Serialize());
+  for (int i = 0; i < 20000; i += 997) {
+    EXPECT_EQ(back.ReadInteger("s" + std::to_string(i % 7), std::to_string(i), -1), i);
+  }
+  EXPECT_EQ(back.KeyCount(), 20000u);
+}
+
+}  // namespace
+}  // namespace qf
