@@ -113,7 +113,9 @@ void IniFile::AddEntry(std::uint32_t section, Text key, Text value) {
   key_index_.Insert(section, View(key), id);
 }
 
-bool IniFile::HasSection(std::string_view section) const { return FindSection(section) != kNone; }
+bool IniFile::HasSection(std::string_view section) const {
+  return FindSection(section) != kNone;
+}
 
 bool IniFile::HasKey(std::string_view section, std::string_view key) const {
   const std::uint32_t id = FindSection(section);
@@ -155,8 +157,7 @@ std::vector<std::string> IniFile::SectionNames() const {
   return names;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   std::uint32_t id = FindSection(section);
   if (id == kNone) id = AddSection(Store(section));
   const std::uint32_t entry = FindEntry(id, key);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr std::array<std::string_view, kVersionCount> kNames = {"QF7A", "QF7B", "QFn"};
 
-bool IsVersion(int version_index) { return version_index >= 0 && version_index < kVersionCount; }
+bool IsVersion(int version_index) {
+  return version_index >= 0 && version_index < kVersionCount;
+}
 
 }  // namespace
 
@@ -39,7 +41,9 @@ bool FileNameEnabled(int version_index) {
   return version_index == kVersionQF7A || version_index == kVersionQF7B;
 }
 
-int EditLevelCount(int version_index) { return version_index == kVersionQFn ? 6 : 2; }
+int EditLevelCount(int version_index) {
+  return version_index == kVersionQFn ? 6 : 2;
+}
 
 bool AddGroupAllowed(int version_index, const TreeState& state) {
   return version_index != kVersionQF7A && (!state.has_selection || state.selected_is_group);
@@ -50,8 +54,12 @@ bool AddParamAllowed(int version_index, const TreeState& state) {
   return version_index == kVersionQF7A;
 }
 
-bool DeleteAllowed(const TreeState& state) { return !state.tree_empty; }
+bool DeleteAllowed(const TreeState& state) {
+  return !state.tree_empty;
+}
 
-bool AttachesBelowSelection(int version_index) { return version_index != kVersionQF7A; }
+bool AttachesBelowSelection(int version_index) {
+  return version_index != kVersionQF7A;
+}
 
 }  // namespace qf

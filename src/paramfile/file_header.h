@@ -10,8 +10,8 @@
 namespace qf {
 
 struct FileHeader {
-  std::string file_name;    // data file of the target system
-  std::string caption;      // Windows-1251; stored in KOI8-R
+  std::string file_name;     // data file of the target system
+  std::string caption;       // Windows-1251; stored in KOI8-R
   std::int32_t version = 0;  // carried through, never interpreted
 };
 

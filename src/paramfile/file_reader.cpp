@@ -45,8 +45,8 @@ std::string ReadParamFile(const std::string& path, std::uint64_t max_size) {
   if (S_ISDIR(info.st_mode)) ThrowReadError(path, std::strerror(EISDIR));
   if (!S_ISREG(info.st_mode)) ThrowReadError(path, "not a regular file");
   if (static_cast<std::uint64_t>(info.st_size) > max_size) {
-    ThrowReadError(path, "the file is larger than " + std::to_string(max_size / (1024 * 1024)) +
-                             " MiB");
+    ThrowReadError(path,
+                   "the file is larger than " + std::to_string(max_size / (1024 * 1024)) + " MiB");
   }
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(info.st_size));
@@ -66,8 +66,8 @@ std::string ReadParamFile(const std::string& path, std::uint64_t max_size) {
     done += static_cast<std::size_t>(got);
   }
   if (done > max_size) {
-    ThrowReadError(path, "the file is larger than " + std::to_string(max_size / (1024 * 1024)) +
-                             " MiB");
+    ThrowReadError(path,
+                   "the file is larger than " + std::to_string(max_size / (1024 * 1024)) + " MiB");
   }
   bytes.resize(done);
   return bytes;

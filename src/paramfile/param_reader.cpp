@@ -33,8 +33,7 @@ std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, const std::string&
   auto record = std::make_unique<one_param>();
   record->is_group = 0;
   record->local_name = key;
-  record->param_name =
-      KoiToWin(ini.ReadString(keys::kIndexSection, key, keys::kDefaultName));
+  record->param_name = KoiToWin(ini.ReadString(keys::kIndexSection, key, keys::kDefaultName));
   record->edit = ini.ReadInteger(key, keys::kEdit, keys::kDefaultEdit);
   ReadParameterFields(ini, key, *record);
   return record;

@@ -49,8 +49,12 @@ unsigned char KoiToWinChar(unsigned char c) {
   return c < kFirstLetter ? c : kKoiToWin[c - kFirstLetter];
 }
 
-std::string WinToKoi(std::string s) { return ConvertBytes<WinToKoiChar>(std::move(s)); }
+std::string WinToKoi(std::string s) {
+  return ConvertBytes<WinToKoiChar>(std::move(s));
+}
 
-std::string KoiToWin(std::string s) { return ConvertBytes<KoiToWinChar>(std::move(s)); }
+std::string KoiToWin(std::string s) {
+  return ConvertBytes<KoiToWinChar>(std::move(s));
+}
 
 }  // namespace qf

@@ -29,12 +29,22 @@ TEST(IniFile, IntegersOnlyInTheirOneForm) {
     std::optional<std::int32_t> value;
   };
   const Case cases[] = {
-      {"0", 0},           {"42", 42},          {"-17", -17},       {"007", 7},
+      {"0", 0},
+      {"42", 42},
+      {"-17", -17},
+      {"007", 7},
       {"2147483647", std::numeric_limits<std::int32_t>::max()},
       {"-2147483648", std::numeric_limits<std::int32_t>::min()},
-      {"2147483648", {}}, {"-2147483649", {}}, {"1.5", {}},        {"+1", {}},
-      {" 1", {}},         {"1 ", {}},          {"0x10", {}},       {"", {}},
-      {"-", {}},          {"abc", {}},
+      {"2147483648", {}},
+      {"-2147483649", {}},
+      {"1.5", {}},
+      {"+1", {}},
+      {" 1", {}},
+      {"1 ", {}},
+      {"0x10", {}},
+      {"", {}},
+      {"-", {}},
+      {"abc", {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
@@ -88,7 +98,8 @@ TEST(IniFile, WritesAppendSectionsAndKeysAndReplaceInPlace) {
 
 TEST(IniFile, ManyKeysStayReachable) {
   IniFile ini;
-  for (int i = 0; i < 20000; ++i) ini.WriteInteger("S" + std::to_string(i % 7), std::to_string(i), i);
+  for (int i = 0; i < 20000; ++i)
+    ini.WriteInteger("S" + std::to_string(i % 7), std::to_string(i), i);
   const IniFile back = IniFile::Parse(ini.Serialize());
   for (int i = 0; i < 20000; i += 997) {
     EXPECT_EQ(back.ReadInteger("s" + std::to_string(i % 7), std::to_string(i), -1), i);

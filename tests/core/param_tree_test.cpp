@@ -37,8 +37,7 @@ struct SampleTree {
 
 TEST(ParamTree, TreeOrderIsDepthFirstParentBeforeChildren) {
   SampleTree s;
-  EXPECT_EQ(Names(s.tree),
-            (std::vector<std::string>{"Main", "a", "a1", "a2", "x", "b", "Other"}));
+  EXPECT_EQ(Names(s.tree), (std::vector<std::string>{"Main", "a", "a1", "a2", "x", "b", "Other"}));
   EXPECT_EQ(s.tree.NodeCount(), 7u);
   EXPECT_EQ(s.tree.NodeAt(4)->Record()->local_name, "x");
   EXPECT_EQ(s.tree.NodeAt(7), nullptr);

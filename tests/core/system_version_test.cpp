@@ -29,9 +29,9 @@ TEST(SystemVersion, Table) {
 }
 
 TEST(SystemVersion, IndexForCodeTruncatesTowardZero) {
-  const std::pair<std::int32_t, int> cases[] = {{100, 0}, {150, 0}, {199, 0}, {200, 1},
-                                                {250, 1}, {300, 2}, {399, 2}, {400, -1},
-                                                {1000, -1}, {99, -1}, {0, -1}, {-150, -1}};
+  const std::pair<std::int32_t, int> cases[] = {{100, 0},   {150, 0}, {199, 0}, {200, 1},
+                                                {250, 1},   {300, 2}, {399, 2}, {400, -1},
+                                                {1000, -1}, {99, -1}, {0, -1},  {-150, -1}};
   for (const auto& [code, index] : cases) EXPECT_EQ(VersionIndexForCode(code), index) << code;
 }
 
