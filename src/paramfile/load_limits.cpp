@@ -93,6 +93,10 @@ class LimitCounter {
       }
       const std::string& member = top.members[top.next++];
       if (const auto known = memo_.find(FoldedName(member)); known != memo_.end()) {
+        // A member name may hold full stops, so a section costed once can be
+        // reached again deeper: its depth counts from here (deepest node at
+        // most one below a group at the limit, as on the first visit).
+        if (stack.size() + known->second.depth > limits_.max_depth + 1) ThrowDepth();
         Merge(top.cost, known->second);
         continue;
       }
