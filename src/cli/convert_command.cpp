@@ -1,0 +1,36 @@
+#include "cli/convert_command.h"
+
+#include <sys/stat.h>
+
+#include "cli/exit_status.h"
+#include "cli/input_document.h"
+#include "paramfile/file_error.h"
+#include "paramfile/param_writer.h"
+#include "paramfile/safe_file_writer.h"
+
+namespace qf::cli {
+
+int ConvertCommand::Run(const Options& options) {
+  const std::string& in = options.files.at(0);
+  const std::string& out = options.files.at(1);
+  const InputDocument document = InputDocument::Open(in, options.model);
+  const int to = options.to.value_or(document.model());
+  const std::string bytes = SaveBytes(document.header(), document.tree(), to);
+  RefuseSameFile(in, out);
+  SafeWriteFile(out, bytes);
+  return kExitSuccess;
+}
+
+// Through a link, a second name or the same path, writing OUT would replace
+// IN, which is never written.
+void ConvertCommand::RefuseSameFile(const std::string& in, const std::string& out) {
+  struct stat in_info {};
+  struct stat out_info {};
+  if (::stat(in.c_str(), &in_info) != 0 || ::stat(out.c_str(), &out_info) != 0) return;
+  if (in_info.st_dev == out_info.st_dev && in_info.st_ino == out_info.st_ino) {
+    throw FileError("Unable to write to " + out + ": it is the input file " + in +
+                    ", which is never written");
+  }
+}
+
+}  // namespace qf::cli

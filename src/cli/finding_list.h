@@ -1,0 +1,30 @@
+// What check found, in the order found: each a section of the file and a
+// message about it.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qf::cli {
+
+struct Finding {
+  std::string section;  // Windows-1251, as in the file
+  std::string message;  // ready to print (UTF-8)
+};
+
+class FindingList {
+ public:
+  void Add(std::string_view section, std::string message);
+
+  bool Empty() const { return findings_.empty(); }
+  const std::vector<Finding>& Items() const { return findings_; }
+  // One line each: "FILE: [section] message".
+  void Print(std::ostream& out, std::string_view file) const;
+
+ private:
+  std::vector<Finding> findings_;
+};
+
+}  // namespace qf::cli

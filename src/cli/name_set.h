@@ -1,0 +1,23 @@
+// A set of section names that match as the INI service matches them: without
+// regard to the case of ASCII letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace qf::cli {
+
+class NameSet {
+ public:
+  // False when an equal name was there already.
+  bool Insert(std::string_view name);
+  bool Contains(std::string_view name) const;
+
+ private:
+  static std::string Folded(std::string_view name);
+
+  std::unordered_set<std::string> names_;
+};
+
+}  // namespace qf::cli
