@@ -1,12 +1,27 @@
-#include <QApplication>
+#include <QSessionManager>
+#include <exception>
 
+#include "app/application.h"
 #include "mainform/main_form.h"
+#include "mainform/qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Конфигуратор"));
-  TMainForm form;
-  form.show();
-  app.exec();
+  TApplication app(argc, argv);
+  try {
+    const auto form = TMainForm::Create(std::make_unique<TQtDialogs>());
+    // Logging off asks the close question too; an allowed close releases the
+    // document at once, and the window stays should the logout be called off.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, form.get(),
+                     [&form](QSessionManager& manager) {
+                       if (manager.allowsInteraction()) {
+                         if (!form->QueryClose()) manager.cancel();
+                         manager.release();
+                       }
+                     });
+    form->show();
+    TApplication::exec();
+  } catch (const std::exception& error) {
+    app.ShowException(QString::fromLocal8Bit(error.what()));
+  }
   return 0;
 }

@@ -1,0 +1,31 @@
+#include "app/application.h"
+
+#include <QIcon>
+#include <exception>
+
+#include "mainform/qt_dialogs.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("qfconfig"));
+  setApplicationDisplayName(QStringLiteral("Конфигуратор"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/qfconfig-48.png"), QSize(48, 48));
+  icon.addFile(QStringLiteral(":/icons/qfconfig-256.png"), QSize(256, 256));
+  setWindowIcon(icon);
+  setDesktopFileName(QStringLiteral("qfconfig"));
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowException(QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    ShowException(QStringLiteral("Unknown error"));
+  }
+  return false;
+}
+
+void TApplication::ShowException(const QString& message) {
+  TQtDialogs::MakeErrorBox(activeWindow(), message)->exec();
+}

@@ -1,0 +1,154 @@
+// Opening and saving the parameter file. The reading and writing are the
+// core's; the window chooses the file, asks, and installs the result.
+#include <QCoreApplication>
+#include <QFile>
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "mainform/cp1251_text.h"
+#include "mainform/main_form.h"
+#include "mainform/param_tree_model.h"
+#include "mainform/wait_cursor.h"
+#include "paramfile/file_error.h"
+#include "paramfile/file_reader.h"
+#include "paramfile/load_limits.h"
+#include "paramfile/param_reader.h"
+#include "paramfile/param_writer.h"
+#include "paramfile/safe_file_writer.h"
+#include "paramfile/version_decision.h"
+#include "ui_main_form.h"
+
+namespace {
+
+// How often a save lets the window repaint and the bar move.
+constexpr qint64 kSavePaceMs = 50;
+
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+QString Message(const std::exception& error) {
+  return QString::fromLocal8Bit(error.what());
+}
+
+// Runs its action however the scope ends.
+class TScopeExit {
+ public:
+  explicit TScopeExit(std::function<void()> action) : action_(std::move(action)) {}
+  ~TScopeExit() { action_(); }
+  TScopeExit(const TScopeExit&) = delete;
+  TScopeExit& operator=(const TScopeExit&) = delete;
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+void TMainForm::ShowError(const QString& message) {
+  FDialogs->ShowError(message);
+}
+
+void TMainForm::LoadActionExecute() {
+  const std::optional<QString> chosen = FDialogs->OpenFileName();
+  if (!chosen) return;
+  LoadFile(*chosen);
+}
+
+// The file is read and checked in full before anything of the window changes:
+// a file that cannot be read, or that would pass the load limits in a layout
+// the question could choose, leaves the document as it was.
+void TMainForm::LoadFile(const QString& path) {
+  std::optional<qf::IniFile> ini;
+  std::optional<qf::VersionDecision> decision;
+  try {
+    const TWaitCursor wait;
+    ini = qf::IniFile::Parse(qf::ReadParamFile(LocalPath(path), qf::LoadLimits{}.max_file_size));
+    decision = qf::DecideVersion(VersionIndex(), qf::ReadSystemCode(*ini));
+    qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(VersionIndex()));
+    if (decision->ask) qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(decision->yes_index));
+  } catch (const qf::FileError& error) {
+    ShowError(Message(error));
+    return;
+  } catch (const qf::LoadError& error) {
+    ShowError(Message(error));
+    return;
+  }
+  if (decision->ask) AskVersion(decision->yes_index);
+  const TWaitCursor wait;
+  InstallDocument(qf::LoadTree(*ini, VersionIndex()), path, qf::ReadHeader(*ini));
+}
+
+void TMainForm::AskVersion(int yes_index) {
+  if (!FDialogs->AskVersionChange()) return;
+  ui->VersionComboBox->setCurrentIndex(yes_index);
+  VersionComboBoxChange();
+}
+
+// The old tree is released as the new one takes its place; the pane starts
+// empty, as after any emptying of the tree, and no node is selected.
+void TMainForm::InstallDocument(qf::ParamTree tree, const QString& path,
+                                const qf::FileHeader& header) {
+  FTreeModel->Replace(std::move(tree), FListParam);
+  ShowEmptyPane();
+  FFileName = path;
+  ui->FileNameEdit->setText(qf::FromCp1251(header.file_name));
+  ui->TitleEdit->setText(qf::FromCp1251(header.caption));
+  FFileVersion = header.version;
+  FModified = false;
+}
+
+qf::FileHeader TMainForm::CurrentHeader() const {
+  qf::FileHeader header;
+  // The validators keep both fields within Windows-1251.
+  header.file_name = qf::ToCp1251(ui->FileNameEdit->text()).value_or(std::string());
+  header.caption = qf::ToCp1251(ui->TitleEdit->text()).value_or(std::string());
+  header.version = FFileVersion;
+  return header;
+}
+
+void TMainForm::SaveActionExecute() {
+  const std::optional<QString> chosen = FDialogs->SaveFileName(FFileName);
+  if (!chosen) return;
+  std::optional<QString> failure;
+  {
+    const TWaitCursor wait;
+    FSaving = true;
+    const TScopeExit restore([this] {
+      FSaving = false;
+      ui->SaveProgressBar->setVisible(false);
+    });
+    FFileName = *chosen;
+    ui->SaveProgressBar->setMaximum(static_cast<int>(Tree().NodeCount()));
+    ui->SaveProgressBar->setValue(0);
+    ui->SaveProgressBar->setVisible(true);
+    try {
+      qf::SafeWriteFile(LocalPath(FFileName), BuildSaveBytes());
+      FModified = false;
+    } catch (const qf::FileError& error) {
+      failure = Message(error);
+    }
+  }
+  if (failure) ShowError(*failure);
+  if (FCloseAfterSave) {
+    FCloseAfterSave = false;
+    QMetaObject::invokeMethod(
+        this, [this] { close(); }, Qt::QueuedConnection);
+  }
+}
+
+std::string TMainForm::BuildSaveBytes() {
+  FSavePace.invalidate();
+  return qf::SaveBytes(CurrentHeader(), Tree(), VersionIndex(),
+                       [this](std::size_t position, std::size_t) { SaveProgress(position); });
+}
+
+// User input waits until the save is over, so the file reflects one tree; the
+// window still repaints, and a request to close is put off (FormCloseQuery).
+void TMainForm::SaveProgress(std::size_t position) {
+  if (FSavePace.isValid() && !FSavePace.hasExpired(kSavePaceMs)) return;
+  FSavePace.start();
+  ui->SaveProgressBar->setValue(static_cast<int>(position));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,213 @@
+// The property pane: shows the selected record and writes every change of its
+// fields straight back into it.
+#include <QSignalBlocker>
+
+#include "mainform/cp1251_text.h"
+#include "mainform/main_form.h"
+#include "mainform/param_tree_model.h"
+#include "ui_main_form.h"
+
+namespace {
+
+const QString kGroupTypeText = QStringLiteral("Группа");
+
+}  // namespace
+
+void TMainForm::ParamTreeViewChange(qf::ParamNode* node) {
+  // Lines typed for the captured record reach it before the memo is refilled,
+  // whichever of the click and the loss of focus is reported first.
+  if (FListParam && ui->ListMemo->hasFocus()) {
+    StoreListItems(*FListParam);
+    FListParam = nullptr;
+  }
+  if (Tree().Empty()) {
+    ShowEmptyPane();
+    return;
+  }
+  ui->PageControl->setCurrentWidget(ui->ParamTabSheet);
+  if (!node || !node->Record()) return;
+  ShowRecord(*node->Record());
+}
+
+void TMainForm::ShowEmptyPane() {
+  ui->PageControl->setCurrentWidget(ui->MainTabSheet);
+  QWidget* const fields[] = {
+      ui->LocalNameEdit, ui->ParamNameEdit, ui->TypeComboBox, ui->EditComboBox, ui->DimEdit,
+      ui->ValueEdit,     ui->DefaultEdit,   ui->MinimumEdit,  ui->MaximumEdit,  ui->ExtendedEdit};
+  for (QWidget* field : fields) field->setEnabled(false);
+  SetListTabVisible(false);
+}
+
+// Setting a text raises the field's change event, whose write-back then finds
+// the value already held and changes nothing.
+void TMainForm::ShowRecord(const qf::one_param& record) {
+  ui->LocalNameEdit->setEnabled(true);
+  ui->ParamNameEdit->setEnabled(true);
+  ui->EditComboBox->setEnabled(true);
+  ui->LocalNameEdit->setText(qf::FromCp1251(record.local_name));
+  ui->ParamNameEdit->setText(qf::FromCp1251(record.param_name));
+  ui->EditComboBox->setCurrentIndex(record.edit);
+  if (record.IsGroup()) {
+    ShowGroup();
+  } else {
+    ShowParameter(record);
+  }
+}
+
+void TMainForm::ShowGroup() {
+  ui->TypeComboBox->setCurrentIndex(0);
+  ui->TypeComboBox->setEnabled(false);
+  // "Группа" is no type, so it is shown as the text of an edit field.
+  ui->TypeComboBox->setEditable(true);
+  ui->TypeComboBox->setEditText(kGroupTypeText);
+  for (QLineEdit* edit : {ui->DimEdit, ui->DefaultEdit, ui->ValueEdit, ui->MinimumEdit,
+                          ui->MaximumEdit, ui->ExtendedEdit}) {
+    edit->setText(QString());
+    edit->setEnabled(false);
+  }
+  SetListTabVisible(false);
+}
+
+void TMainForm::ShowParameter(const qf::one_param& record) {
+  ui->TypeComboBox->setEditable(false);
+  // A code that no item stands for leaves no item selected; the record keeps it.
+  ui->TypeComboBox->setCurrentIndex(record.type);
+  ui->TypeComboBox->setEnabled(true);
+  const std::pair<QLineEdit*, const std::string*> fields[] = {
+      {ui->DimEdit, &record.dim},     {ui->DefaultEdit, &record.default_value},
+      {ui->ValueEdit, &record.value}, {ui->MinimumEdit, &record.min},
+      {ui->MaximumEdit, &record.max}, {ui->ExtendedEdit, &record.index},
+  };
+  for (const auto& [edit, text] : fields) {
+    edit->setText(qf::FromCp1251(*text));
+    edit->setEnabled(true);
+  }
+  if (record.type == qf::ptList) {
+    SetListTabVisible(true);
+    ShowListItems(record);
+  } else {
+    SetListTabVisible(false);
+  }
+}
+
+void TMainForm::SetListTabVisible(bool visible) {
+  ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), visible);
+}
+
+void TMainForm::ShowListItems(const qf::one_param& record) {
+  QStringList items;
+  if (record.list) {
+    for (const std::string& item : *record.list) items += qf::FromCp1251(item);
+  }
+  ui->ListMemo->SetItems(items);
+}
+
+// Only lines the user has edited are stored, and only when they differ from
+// the items held.
+void TMainForm::StoreListItems(qf::one_param& record) {
+  if (!ui->ListMemo->document()->isModified()) return;
+  qf::ParamList items;
+  for (const QString& line : ui->ListMemo->Items()) {
+    std::optional<std::string> bytes = qf::ToCp1251(line);
+    if (!bytes) {
+      // The memo refuses such input; should any get through, show what is stored.
+      ShowListItems(record);
+      return;
+    }
+    items.push_back(std::move(*bytes));
+  }
+  ui->ListMemo->document()->setModified(false);
+  const qf::ParamList none;
+  if (items == (record.list ? *record.list : none)) return;
+  if (!record.list) record.list = std::make_unique<qf::ParamList>();
+  *record.list = std::move(items);
+  FModified = true;
+}
+
+void TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
+  qf::one_param* record = SelectedRecord();
+  if (!record) return;
+  std::optional<std::string> bytes = qf::ToCp1251(edit->text());
+  if (!bytes) {
+    // The validator refuses such input; should any get through, show what is stored.
+    const QSignalBlocker blocker(edit);
+    edit->setText(qf::FromCp1251(record->*field));
+    return;
+  }
+  if (record->*field == *bytes) return;
+  record->*field = std::move(*bytes);
+  FModified = true;
+}
+
+void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position) {
+  qf::one_param* record = SelectedRecord();
+  if (!record || record->*field == position) return;
+  record->*field = position;
+  FModified = true;
+}
+
+void TMainForm::LocalNameEditChange() {
+  StoreText(&qf::one_param::local_name, ui->LocalNameEdit);
+}
+
+void TMainForm::ParamNameEditChange() {
+  StoreText(&qf::one_param::param_name, ui->ParamNameEdit);
+  // The node shows the display name while it is typed.
+  if (const qf::ParamNode* node = SelectedNode()) FTreeModel->NodeChanged(node);
+}
+
+void TMainForm::DimEditChange() {
+  StoreText(&qf::one_param::dim, ui->DimEdit);
+}
+
+void TMainForm::DefaultEditChange() {
+  StoreText(&qf::one_param::default_value, ui->DefaultEdit);
+}
+
+void TMainForm::ValueEditChange() {
+  StoreText(&qf::one_param::value, ui->ValueEdit);
+}
+
+void TMainForm::MinimumEditChange() {
+  StoreText(&qf::one_param::min, ui->MinimumEdit);
+}
+
+void TMainForm::MaximumEditChange() {
+  StoreText(&qf::one_param::max, ui->MaximumEdit);
+}
+
+void TMainForm::ExtendedEditChange() {
+  StoreText(&qf::one_param::index, ui->ExtendedEdit);
+}
+
+void TMainForm::TypeComboBoxChange() {
+  if (!SelectedRecord()) return;
+  const int position = ui->TypeComboBox->currentIndex();
+  // The list stays with the record whatever its type; only the page follows.
+  SetListTabVisible(position == qf::ptList);
+  StoreChoice(&qf::one_param::type, position);
+}
+
+void TMainForm::EditComboBoxChange() {
+  StoreChoice(&qf::one_param::edit, ui->EditComboBox->currentIndex());
+}
+
+void TMainForm::ParamTreeViewEdited(qf::ParamNode* node, const QString& text) {
+  qf::one_param* record = node ? node->Record() : nullptr;
+  if (!record) return;
+  std::optional<std::string> bytes = qf::ToCp1251(text);
+  if (!bytes || record->param_name == *bytes) return;
+  record->param_name = std::move(*bytes);
+  FTreeModel->NodeChanged(node);
+  if (node == SelectedNode()) ui->ParamNameEdit->setText(text);
+  FModified = true;
+}
+
+void TMainForm::ListMemoEnter() {
+  FListParam = SelectedRecord();
+}
+
+void TMainForm::ListMemoExit() {
+  if (!SelectedNode() || !FListParam) return;
+  StoreListItems(*FListParam);
+}

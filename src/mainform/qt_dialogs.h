@@ -1,0 +1,29 @@
+// The dialogs of the application: Qt's own widget-based file dialogs, so they
+// look the same on every desktop, and message boxes.
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <memory>
+
+#include "mainform/dialogs.h"
+
+class TQtDialogs : public TDialogs {
+ public:
+  std::optional<QString> OpenFileName() override;
+  std::optional<QString> SaveFileName(const QString& preset) override;
+  bool AskVersionChange() override;
+  bool AskCloseUnsaved() override;
+  void ShowError(const QString& message) override;
+
+  // The dialogs as they are shown, ready to run.
+  static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const QString& last_name);
+  static std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& preset);
+  static std::unique_ptr<QMessageBox> MakeVersionQuestion(QWidget* parent);
+  static std::unique_ptr<QMessageBox> MakeCloseQuestion(QWidget* parent);
+  // Also the display of an exception that escapes a handler.
+  static std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* parent, const QString& message);
+
+ private:
+  QString last_open_name_;
+};

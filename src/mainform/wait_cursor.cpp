@@ -1,0 +1,12 @@
+#include "mainform/wait_cursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+TWaitCursor::TWaitCursor() {
+  QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+TWaitCursor::~TWaitCursor() {
+  QApplication::restoreOverrideCursor();
+}
