@@ -27,6 +27,7 @@ struct Cost {
   std::uint64_t nodes = 1;
   std::uint64_t items = 0;
   std::uint64_t depth = 1;
+  std::uint64_t text = 0;  // bytes of the records' names and texts
 };
 
 class LimitCounter {
@@ -41,10 +42,13 @@ class LimitCounter {
     if (items > limits_.max_list_items) ThrowItems();
   }
 
+  // The flat layout reads each section once, so its texts are bounded by the
+  // file; the group layout can read one section for many nodes.
   void CheckGroup() {
     const Cost root = GroupCost(keys::kRootSection);
     if (root.nodes > limits_.max_nodes) ThrowNodes();
     if (root.items > limits_.max_list_items) ThrowItems();
+    if (root.text > limits_.max_text_bytes) ThrowText();
   }
 
  private:
@@ -56,7 +60,8 @@ class LimitCounter {
   };
 
   std::uint64_t Add(std::uint64_t a, std::uint64_t b) const {
-    const std::uint64_t cap = std::max(limits_.max_nodes, limits_.max_list_items) + 1;
+    const std::uint64_t cap =
+        std::max({limits_.max_nodes, limits_.max_list_items, limits_.max_text_bytes}) + 1;
     return std::min(cap, a + std::min(cap, b));
   }
 
@@ -66,12 +71,39 @@ class LimitCounter {
     return count > 0 ? static_cast<std::uint64_t>(count) : 0;
   }
 
-  Frame MakeFrame(std::string section) const {
+  // A parameter section of the group layout: its name, the texts the reader
+  // takes from it and its items. Costed once per section, like groups.
+  Cost ParameterCost(const std::string& section) {
+    Cost cost{1, ParameterItems(section), 1, section.size()};
+    for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
+      cost.text = Add(cost.text, ini_.ReadString(section, key, "").size());
+    }
+    const std::size_t default_size = ini_.ReadString(section, keys::kDefault, "").size();
+    cost.text = Add(cost.text, default_size);
+    cost.text = Add(cost.text, ini_.HasKey(section, keys::kValue)
+                                   ? ini_.ReadString(section, keys::kValue, "").size()
+                                   : default_size);
+    // Items are looked up only within the limit, counted over distinct sections.
+    items_looked_up_ = Add(items_looked_up_, cost.items);
+    if (items_looked_up_ > limits_.max_list_items) ThrowItems();
+    for (std::uint64_t i = 0; i < cost.items; ++i) {
+      cost.text = Add(cost.text, ini_.ReadString(section, std::to_string(i), "").size());
+    }
+    return cost;
+  }
+
+  Frame MakeFrame(std::string section) {
     Frame frame;
     const std::string list = ini_.ReadString(section, keys::kGroup, "");
-    for (std::string_view member : SplitMemberList(list)) {
-      frame.members.push_back(MemberSection(section, member));
-    }
+    const auto names = SplitMemberList(list);
+    // Every member becomes a node named by its whole path: count those names
+    // before holding them, or one long name with many members exhausts memory.
+    std::uint64_t paths = 0;
+    for (std::string_view member : names) paths = Add(paths, section.size() + 1 + member.size());
+    member_paths_ = Add(member_paths_, paths);
+    if (member_paths_ > limits_.max_text_bytes) ThrowText();
+    for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
+    frame.cost.text = Add(section.size(), ini_.ReadString(section, keys::kName, "").size());
     frame.section = std::move(section);
     return frame;
   }
@@ -80,7 +112,7 @@ class LimitCounter {
   Cost GroupCost(const std::string& root) {
     std::vector<Frame> stack;
     stack.push_back(MakeFrame(root));
-    if (stack.back().members.empty()) return {1, ParameterItems(root), 1};
+    if (stack.back().members.empty()) return ParameterCost(root);
     Cost finished;
     while (!stack.empty()) {
       Frame& top = stack.back();
@@ -101,7 +133,9 @@ class LimitCounter {
         continue;
       }
       if (ini_.ReadString(member, keys::kGroup, "").empty()) {
-        Merge(top.cost, Cost{1, ParameterItems(member), 1});
+        const Cost parameter = ParameterCost(member);
+        memo_[FoldedName(member)] = parameter;
+        Merge(top.cost, parameter);
         continue;
       }
       if (stack.size() >= limits_.max_depth) ThrowDepth();
@@ -114,6 +148,7 @@ class LimitCounter {
     group.nodes = Add(group.nodes, member.nodes);
     group.items = Add(group.items, member.items);
     group.depth = std::max(group.depth, member.depth + 1);
+    group.text = Add(group.text, member.text);
   }
 
   [[noreturn]] void ThrowNodes() const {
@@ -124,6 +159,11 @@ class LimitCounter {
     throw LoadError("the file would make more than " + std::to_string(limits_.max_list_items) +
                     " list items");
   }
+  [[noreturn]] void ThrowText() const {
+    throw LoadError("the file would make more than " +
+                    std::to_string(limits_.max_text_bytes / (1024 * 1024)) +
+                    " MiB of names and texts");
+  }
   [[noreturn]] void ThrowDepth() const {
     throw LoadError("groups nest deeper than " + std::to_string(limits_.max_depth) + " levels");
   }
@@ -131,6 +171,8 @@ class LimitCounter {
   const IniFile& ini_;
   const LoadLimits& limits_;
   std::unordered_map<std::string, Cost> memo_;
+  std::uint64_t member_paths_ = 0;     // bytes of the member paths held so far
+  std::uint64_t items_looked_up_ = 0;  // items of the distinct sections costed
 };
 
 }  // namespace

@@ -15,6 +15,10 @@ struct LoadLimits {
   std::uint64_t max_nodes = 4'000'000;
   std::uint64_t max_list_items = 16'000'000;
   std::uint64_t max_depth = 1'000;
+  // Bytes of the names and texts the records would hold. In the group layout one
+  // section can be read for many nodes, and every node's name is its whole path,
+  // so a small file could otherwise ask for far more memory than it holds.
+  std::uint64_t max_text_bytes = 1ull << 30;
 };
 
 class LoadError : public std::runtime_error {
