@@ -6,6 +6,9 @@
 #include "mainform/qt_dialogs.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The icons are linked from a static library, so their resource is
+  // registered by name.
+  Q_INIT_RESOURCE(resources);
   setApplicationName(QStringLiteral("qfconfig"));
   setApplicationDisplayName(QStringLiteral("Конфигуратор"));
   QIcon icon;
