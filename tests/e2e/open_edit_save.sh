@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# End to end, as a user works: start the editor under a virtual X server, open
+# the fixture through "Открыть" and the real file dialog, change the current
+# value of the first parameter, save under a new name typed without an
+# extension through "Сохранить", close with "Закрыть". Then the saved file must
+# hold the change, end its lines with LF alone, and the fixture be unchanged.
+#
+#   open_edit_save.sh <path of qfconfig>
+set -euo pipefail
+
+editor=$1
+here=$(cd "$(dirname "$0")" && pwd)
+skip=77
+for tool in xvfb-run xdotool xauth; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
+    exit $skip
+  fi
+done
+
+if [ -z "${QF_E2E_INSIDE:-}" ]; then
+  export QF_E2E_INSIDE=1
+  unset QT_QPA_PLATFORM
+  exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+editor_pid=
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits for a window whose name matches, gives its id.
+wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
+    fail "no window \"$1\""
+}
+
+# Waits until no visible window matches the name.
+wait_gone() {
+  local tries=0
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "window \"$1\" stays open"
+    sleep 0.1
+  done
+}
+
+# Clicks at a point of a window, relative to its top left corner.
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+}
+
+# Types into the window that has the focus: a file name, then Enter.
+type_name() {
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 15 "$2"
+  xdotool key --clearmodifiers Return
+}
+
+cp "$here/fixture.ini" "$work/fixture.ini"
+"$editor" &
+editor_pid=$!
+
+main=$(wait_window '^Конфигуратор файлов системы QF')
+eval "$(xdotool getwindowgeometry --shell "$main")"
+button_y=$((HEIGHT - 21))
+
+# "Открыть", the first button of the bottom panel.
+click "$main" 57 "$button_y"
+dialog=$(wait_window '^Загрузка файла')
+type_name "$dialog" "$work/fixture.ini"
+wait_gone '^Загрузка файла'
+
+# The first node of the tree, then back along the tab order to the current
+# value: the buttons, then "Текущее значение", last of the page "Параметр".
+click "$main" 40 10
+xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 15 "42"
+
+# "Сохранить", the second button.
+click "$main" 160 "$button_y"
+dialog=$(wait_window '^Сохранение файла')
+type_name "$dialog" "$work/edited"
+wait_gone '^Сохранение файла'
+
+# "Закрыть" at the right edge: the file is saved, so no question is asked.
+click "$main" $((WIDTH - 55)) "$button_y"
+for _ in $(seq 1 100); do
+  kill -0 "$editor_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not close"
+wait "$editor_pid" || fail "the editor ended with status $?"
+editor_pid=
+
+saved="$work/edited.ini"
+[ -f "$saved" ] || fail "no file $saved"
+grep -qx 'Value=42' "$saved" || fail "the change is not in the saved file"
+grep -qx 'Value=0' "$saved" || fail "the other parameter was not saved"
+if grep -q $'\r' "$saved"; then fail "the saved file holds carriage returns"; fi
+cmp -s "$here/fixture.ini" "$work/fixture.ini" || fail "the opened file was changed"
+echo "PASS: opened, edited, saved as $saved and closed"
