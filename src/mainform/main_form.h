@@ -39,7 +39,6 @@ class TMainForm : public QWidget {
   qf::ParamNode* SelectedNode() const;
   qf::one_param* SelectedRecord() const;
   int VersionIndex() const;
-  bool Saving() const { return FSaving; }
 
   // The request to close, also asked when the session ends: true when the
   // window may close, in which case the document has been released.
@@ -99,7 +98,8 @@ class TMainForm : public QWidget {
   void SetListTabVisible(bool visible);
   void ShowListItems(const qf::one_param& record);
   void StoreListItems(qf::one_param& record);
-  void StoreText(std::string qf::one_param::*field, QLineEdit* edit);
+  // True when the record took a value it did not hold.
+  bool StoreText(std::string qf::one_param::*field, QLineEdit* edit);
   void StoreChoice(std::int32_t qf::one_param::*field, int position);
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;

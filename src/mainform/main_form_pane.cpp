@@ -124,19 +124,20 @@ void TMainForm::StoreListItems(qf::one_param& record) {
   FModified = true;
 }
 
-void TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
+bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
   qf::one_param* record = SelectedRecord();
-  if (!record) return;
+  if (!record) return false;
   std::optional<std::string> bytes = qf::ToCp1251(edit->text());
   if (!bytes) {
     // The validator refuses such input; should any get through, show what is stored.
     const QSignalBlocker blocker(edit);
     edit->setText(qf::FromCp1251(record->*field));
-    return;
+    return false;
   }
-  if (record->*field == *bytes) return;
+  if (record->*field == *bytes) return false;
   record->*field = std::move(*bytes);
   FModified = true;
+  return true;
 }
 
 void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position) {
@@ -151,9 +152,10 @@ void TMainForm::LocalNameEditChange() {
 }
 
 void TMainForm::ParamNameEditChange() {
-  StoreText(&qf::one_param::param_name, ui->ParamNameEdit);
   // The node shows the display name while it is typed.
-  if (const qf::ParamNode* node = SelectedNode()) FTreeModel->NodeChanged(node);
+  if (StoreText(&qf::one_param::param_name, ui->ParamNameEdit)) {
+    FTreeModel->NodeChanged(SelectedNode());
+  }
 }
 
 void TMainForm::DimEditChange() {
