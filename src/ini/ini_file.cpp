@@ -1,5 +1,6 @@
 #include "ini/ini_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -10,16 +11,23 @@ namespace qf {
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
+
+[[noreturn]] void ThrowTooLong() {
+  throw std::length_error("INI text too long");
+}
 
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view bytes) {
   IniFile ini;
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+  if (bytes.size() > kMaxText) ThrowTooLong();
   ini.text_.assign(bytes);
-  // A rough guess of the number of keys saves most of the rehashing.
-  ini.entries_.reserve(bytes.size() / 16);
-  ini.key_index_.Reserve(bytes.size() / 16);
+  // No more keys than lines, and no more than one in every two bytes ("=\n"):
+  // reserving that many avoids regrowing the largest array of all.
+  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  ini.entries_.reserve(std::min(lines + 1, bytes.size() / 2 + 1));
 
   const char* const begin = ini.text_.data();
   const std::size_t size = ini.text_.size();
@@ -39,9 +47,6 @@ IniFile IniFile::Parse(std::string_view bytes) {
 
 void IniFile::ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section) {
   if (line.empty() || line.front() == ';') return;
-  const auto offset_of = [this](std::string_view part) {
-    return static_cast<std::uint64_t>(part.data() - text_.data());
-  };
   if (line.front() == '[') {
     std::string_view name = line.substr(1);
     name = name.substr(0, name.find(']'));
@@ -50,7 +55,7 @@ void IniFile::ParseLine(std::string_view line, std::size_t line_number, std::uin
       section = kNone;  // the keys of a repeated section are never read
       return;
     }
-    section = AddSection({offset_of(name), static_cast<std::uint32_t>(name.size())});
+    section = AddSection(TextAt(name));
     return;
   }
   const std::size_t equals = line.find('=');
@@ -62,19 +67,22 @@ void IniFile::ParseLine(std::string_view line, std::size_t line_number, std::uin
                {std::string(View(sections_[section].name)), std::string(key), line_number});
     return;
   }
-  AddEntry(section, {offset_of(key), static_cast<std::uint32_t>(key.size())},
-           {offset_of(value), static_cast<std::uint32_t>(value.size())});
+  AddEntry(section, TextAt(key), TextAt(value));
 }
 
 void IniFile::NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat) {
   if (repeats.size() < kMaxRepeatsKept) repeats.push_back(std::move(repeat));
 }
 
+// A part of text_ that the parse found.
+IniFile::Text IniFile::TextAt(std::string_view part) const {
+  return {static_cast<std::uint32_t>(part.data() - text_.data()),
+          static_cast<std::uint32_t>(part.size())};
+}
+
 IniFile::Text IniFile::Store(std::string_view bytes) {
-  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
-    throw std::length_error("INI text too long");
-  }
-  Text text{text_.size(), static_cast<std::uint32_t>(bytes.size())};
+  if (bytes.size() > kMaxText - text_.size()) ThrowTooLong();
+  Text text{static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(bytes.size())};
   text_.append(bytes);
   return text;
 }
@@ -86,6 +94,12 @@ std::uint32_t IniFile::FindSection(std::string_view name) const {
 }
 
 std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) const {
+  if (!sections_[section].indexed) {
+    for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) {
+      if (IniIndex::SameName(View(entries_[e].key), key)) return e;
+    }
+    return kNone;
+  }
   const auto found =
       key_index_.Find(section, key, [this](std::uint32_t i) { return View(entries_[i].key); });
   return found ? *found : kNone;
@@ -110,7 +124,16 @@ void IniFile::AddEntry(std::uint32_t section, Text key, Text value) {
     entries_[owner.last].next = id;
   }
   owner.last = id;
-  key_index_.Insert(section, View(key), id);
+  ++owner.count;
+  if (owner.indexed) {
+    key_index_.Insert(section, View(key), id);
+  } else if (owner.count > kMaxScannedKeys) {
+    // Too many keys to search one by one: from now on they are hashed.
+    owner.indexed = true;
+    for (std::uint32_t e = owner.first; e != kNone; e = entries_[e].next) {
+      key_index_.Insert(section, View(entries_[e].key), e);
+    }
+  }
 }
 
 bool IniFile::HasSection(std::string_view section) const {

@@ -61,9 +61,15 @@ class IniFile {
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  // A section with no more keys than this is searched key by key: for the few
+  // keys of a parameter that is faster than hashing, and it keeps the index,
+  // which is touched at random, small (loading is bound by memory traffic).
+  static constexpr std::uint32_t kMaxScannedKeys = 24;
 
+  // Offsets are 32-bit, which halves the entries; the text stays below 4 GiB
+  // (files are limited far below that) or the service throws length_error.
   struct Text {
-    std::uint64_t offset = 0;
+    std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
   struct Entry {
@@ -75,6 +81,8 @@ class IniFile {
     Text name;
     std::uint32_t first = kNone;
     std::uint32_t last = kNone;
+    std::uint32_t count = 0;
+    bool indexed = false;  // its keys are in key_index_
   };
 
   std::string_view View(Text text) const { return {text_.data() + text.offset, text.length}; }
@@ -82,6 +90,7 @@ class IniFile {
   std::uint32_t FindSection(std::string_view name) const;
   std::uint32_t FindEntry(std::uint32_t section, std::string_view key) const;
   std::uint32_t AddSection(Text name);
+  Text TextAt(std::string_view part) const;
   void AddEntry(std::uint32_t section, Text key, Text value);
   void ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section);
   void NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat);
