@@ -72,7 +72,9 @@ class LimitCounter {
   }
 
   // A parameter section of the group layout: its name, the texts the reader
-  // takes from it and its items. Costed once per section, like groups.
+  // takes from it and its items. Costed at every mention, as the reader reads
+  // it: mentions are bounded by the member lists, and the item look-ups by the
+  // item limit.
   Cost ParameterCost(const std::string& section) {
     Cost cost{1, ParameterItems(section), 1, section.size()};
     for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
@@ -83,7 +85,7 @@ class LimitCounter {
     cost.text = Add(cost.text, ini_.HasKey(section, keys::kValue)
                                    ? ini_.ReadString(section, keys::kValue, "").size()
                                    : default_size);
-    // Items are looked up only within the limit, counted over distinct sections.
+    // Items are looked up only within the limit.
     items_looked_up_ = Add(items_looked_up_, cost.items);
     if (items_looked_up_ > limits_.max_list_items) ThrowItems();
     for (std::uint64_t i = 0; i < cost.items; ++i) {
@@ -133,9 +135,7 @@ class LimitCounter {
         continue;
       }
       if (ini_.ReadString(member, keys::kGroup, "").empty()) {
-        const Cost parameter = ParameterCost(member);
-        memo_[FoldedName(member)] = parameter;
-        Merge(top.cost, parameter);
+        Merge(top.cost, ParameterCost(member));
         continue;
       }
       if (stack.size() >= limits_.max_depth) ThrowDepth();
@@ -171,8 +171,8 @@ class LimitCounter {
   const IniFile& ini_;
   const LoadLimits& limits_;
   std::unordered_map<std::string, Cost> memo_;
-  std::uint64_t member_paths_ = 0;     // bytes of the member paths held so far
-  std::uint64_t items_looked_up_ = 0;  // items of the distinct sections costed
+  std::uint64_t member_paths_ = 0;  // bytes of the member paths held so far
+  std::uint64_t items_looked_up_ = 0;
 };
 
 }  // namespace
