@@ -142,6 +142,10 @@ void MainFormTest::startState() {
   QVERIFY(d.Get<QLineEdit>("FileNameEdit")->isEnabled());
   for (const char* field : kParamFields) QVERIFY2(!d.Get<QWidget>(field)->isEnabled(), field);
   QVERIFY(d.Get<QProgressBar>("SaveProgressBar")->isHidden());
+  auto* memo = d.Get<QPlainTextEdit>("ListMemo");
+  QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QVERIFY(!d.form().Modified());
   QVERIFY(d.form().ListParam() == nullptr);
   QVERIFY(d.form().FileName().isEmpty());
