@@ -1,5 +1,7 @@
 #include "ini/ini_index.h"
 
+#include <cstring>
+
 namespace qf {
 namespace {
 
@@ -8,23 +10,53 @@ constexpr unsigned char FoldAscii(unsigned char c) {
 }
 
 constexpr std::size_t kMinCapacity = 16;
+constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// Up to eight bytes, the rest zero.
+std::uint64_t LoadWord(const char* bytes, std::size_t count) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, count);
+  return word;
+}
+
+// Sets the lower-case bit of every byte from 'A' to 'Z'; bytes of 0x80 and up
+// and all others stay as they are.
+std::uint64_t FoldWord(std::uint64_t word) {
+  const std::uint64_t low7 = word & ~kHighBits;
+  const std::uint64_t from_a = low7 + (0x80 - 'A') * kOnes;      // high bit: >= 'A'
+  const std::uint64_t past_z = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: > 'Z'
+  const std::uint64_t upper = from_a & ~past_z & ~word & kHighBits;
+  return word | (upper >> 2);
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash ^= word;
+  hash *= 0xFF51AFD7ED558CCDull;
+  return hash ^ (hash >> 31);
+}
 
 }  // namespace
 
+// Eight bytes at a time, with 'A'..'Z' folded to lower case inside the word:
+// names are hashed and compared on every read, so this is the reader's hot path.
 std::uint32_t IniIndex::Hash(std::uint32_t scope, std::string_view name) {
-  // FNV-1a over the scope and the case-folded name.
-  std::uint32_t hash = 2166136261u;
-  for (int shift = 0; shift < 32; shift += 8) {
-    hash = (hash ^ ((scope >> shift) & 0xFF)) * 16777619u;
+  std::uint64_t hash = kSeed ^ (std::uint64_t{scope} << 32) ^ name.size();
+  while (name.size() >= 8) {
+    hash = Mix(hash, FoldWord(LoadWord(name.data(), 8)));
+    name.remove_prefix(8);
   }
-  for (char c : name) {
-    hash = (hash ^ FoldAscii(static_cast<unsigned char>(c))) * 16777619u;
-  }
-  return hash;
+  if (!name.empty()) hash = Mix(hash, FoldWord(LoadWord(name.data(), name.size())));
+  hash ^= hash >> 29;
+  hash *= 0xBF58476D1CE4E5B9ull;
+  hash ^= hash >> 32;
+  return static_cast<std::uint32_t>(hash);
 }
 
 bool IniIndex::SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case: the same spelling
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldAscii(static_cast<unsigned char>(a[i])) !=
         FoldAscii(static_cast<unsigned char>(b[i]))) {
