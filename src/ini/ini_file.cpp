@@ -180,6 +180,11 @@ std::vector<std::string> IniFile::SectionNames() const {
   return names;
 }
 
+void IniFile::Reserve(std::size_t keys, std::size_t text_bytes) {
+  entries_.reserve(entries_.size() + keys);
+  text_.reserve(text_.size() + std::min(text_bytes, kMaxText - text_.size()));
+}
+
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   std::uint32_t id = FindSection(section);
   if (id == kNone) id = AddSection(Store(section));

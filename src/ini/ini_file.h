@@ -49,6 +49,10 @@ class IniFile {
   std::vector<std::string> ReadSectionKeys(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
 
+  // Room for this many more keys and bytes of names and values, so that a
+  // writer that knows how much it will write does not regrow the arrays.
+  void Reserve(std::size_t keys, std::size_t text_bytes);
+
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
 

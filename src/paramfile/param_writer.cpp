@@ -51,11 +51,41 @@ void WriteGroupRecord(IniFile& ini, const ParamNode& node, const one_param& reco
   WriteListItems(ini, record);
 }
 
+// From above, the keys and the bytes of names and values the writer stores,
+// so that the INI file is allocated once instead of regrown (and copied) as
+// it fills: on a large tree that growth was most of the cost of a save.
+struct WriteSize {
+  std::size_t keys = 0;
+  std::size_t bytes = 0;
+};
+
+WriteSize EstimateWrite(const ParamTree& tree) {
+  constexpr std::size_t kKeysPerRecord = 12;   // the most a section holds, and its Param key
+  constexpr std::size_t kBytesPerRecord = 64;  // their key names and integer values
+  WriteSize size;
+  tree.ForEachInTreeOrder([&size](const ParamNode& node) {
+    const one_param* r = node.Record();
+    if (!r) return;
+    size.keys += kKeysPerRecord;
+    // The local name names the section, a key of Param, and the member in
+    // the parent's list.
+    size.bytes += kBytesPerRecord + 3 * r->local_name.size() + r->param_name.size() +
+                  r->dim.size() + r->default_value.size() + r->value.size() + r->min.size() +
+                  r->max.size() + r->index.size();
+    if (r->type != ptList || !r->list) return;
+    size.keys += r->list->size();
+    for (const std::string& item : *r->list) size.bytes += item.size() + 12;
+  });
+  return size;
+}
+
 }  // namespace
 
 IniFile WriteDocument(const FileHeader& header, const ParamTree& tree, int version_index,
                       const WriteProgress& progress) {
   IniFile ini;
+  const WriteSize size = EstimateWrite(tree);
+  ini.Reserve(size.keys, size.bytes);
   WriteHeader(ini, header, version_index);
   const bool group_layout = UsesGroupLayout(version_index);
   const std::size_t total = tree.NodeCount();
