@@ -1,0 +1,179 @@
+// The window on a large file, on the offscreen platform: opening a generated
+// file into the tree view and showing it, selecting nodes, and saving, each
+// beside the core's own load of the same file.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "ini/ini_file.h"
+#include "mainform/dialogs.h"
+#include "mainform/main_form.h"
+#include "param_file_generator.h"
+#include "paramfile/file_reader.h"
+#include "paramfile/load_limits.h"
+#include "paramfile/param_reader.h"
+
+namespace {
+
+// Always opens and saves the same names and answers "Yes" to the version
+// question, so the file is read in the layout it was written in.
+class BenchDialogs : public TDialogs {
+ public:
+  QString open_name;
+  QString save_name;
+  std::optional<QString> OpenFileName() override { return open_name; }
+  std::optional<QString> SaveFileName(const QString&) override { return save_name; }
+  bool AskVersionChange() override { return true; }
+  bool AskCloseUnsaved() override { return true; }
+  void ShowError(const QString& message) override {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::abort();
+  }
+};
+
+struct SampleFile {
+  std::string path;
+  std::size_t bytes = 0;
+  int version_index = 0;
+};
+
+QTemporaryDir& Scratch() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+const SampleFile& FileFor(const benchmark::State& state) {
+  static std::map<std::pair<bool, std::int64_t>, SampleFile> files;
+  const bool group = state.range(0) != 0;
+  auto [it, added] = files.try_emplace({group, state.range(1)});
+  if (added) {
+    qf::bench::GeneratorOptions options;
+    options.group_layout = group;
+    options.params = static_cast<std::uint32_t>(state.range(1));
+    options.seed = 7;
+    qf::bench::ParamFileGenerator generator(options);
+    const std::string bytes = generator.Bytes();
+    it->second.path =
+        Scratch()
+            .filePath(QStringLiteral("sample-%1-%2.ini").arg(group).arg(state.range(1)))
+            .toStdString();
+    std::ofstream(it->second.path, std::ios::binary) << bytes;
+    it->second.bytes = bytes.size();
+    it->second.version_index = generator.VersionIndex();
+  }
+  return it->second;
+}
+
+struct Window {
+  BenchDialogs* dialogs;
+  std::unique_ptr<TMainForm> form;
+  QTreeView* tree_view;
+};
+
+Window ShownWindow() {
+  auto dialogs = std::make_unique<BenchDialogs>();
+  BenchDialogs* script = dialogs.get();
+  auto form = TMainForm::Create(std::move(dialogs));
+  form->show();
+  QApplication::processEvents();
+  auto* view = form->findChild<QTreeView*>(QStringLiteral("ParamTreeView"));
+  return {script, std::move(form), view};
+}
+
+// Load and show: the view lays out and paints its first screen.
+void OpenInWindow(Window& window, const SampleFile& file) {
+  window.dialogs->open_name = QString::fromStdString(file.path);
+  window.form->LoadActionExecute();
+  window.tree_view->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void Report(benchmark::State& state, const SampleFile& file) {
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
+  state.counters["file_bytes"] = static_cast<double>(file.bytes);
+}
+
+// The core's whole load of the same file, from the disk: the yardstick.
+void BM_CoreLoadFromDisk(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  for (auto _ : state) {
+    const qf::IniFile ini =
+        qf::IniFile::Parse(qf::ReadParamFile(file.path, qf::LoadLimits{}.max_file_size));
+    qf::ParamTree tree = qf::LoadTree(ini, file.version_index);
+    benchmark::DoNotOptimize(tree);
+  }
+  Report(state, file);
+}
+
+void BM_WindowOpen(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  for (auto _ : state) OpenInWindow(window, file);
+  Report(state, file);
+}
+
+// Selecting a node shows its record in the pane; the rows are spread over the
+// top level of the tree.
+void BM_WindowSelect(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  const QAbstractItemModel* model = window.tree_view->model();
+  // The group layout has one root, Main: spread over its members instead.
+  const QModelIndex parent = model->rowCount() == 1 ? model->index(0, 0) : QModelIndex();
+  const int rows = model->rowCount(parent);
+  int row = 0;
+  for (auto _ : state) {
+    row = (row + 7919) % rows;
+    window.tree_view->selectionModel()->setCurrentIndex(model->index(row, 0, parent),
+                                                        QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_WindowSave(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  window.dialogs->save_name = QString::fromStdString(file.path + ".saved");
+  for (auto _ : state) window.form->SaveActionExecute();
+  Report(state, file);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"group", "params"})
+      ->ArgsProduct({{0, 1}, {10'000, 100'000}})
+      ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_CoreLoadFromDisk)->Apply(Sizes);
+BENCHMARK(BM_WindowOpen)->Apply(Sizes);
+BENCHMARK(BM_WindowSelect)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowSave)->Apply(Sizes);
+
+}  // namespace
+
+// The offscreen platform warns about window-manager hints it cannot pass on.
+void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtDebugMsg && !message.contains(QStringLiteral("propagateSizeHints"))) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietHandler);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
