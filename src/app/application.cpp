@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <exception>
 
 #include "mainform/qt_dialogs.h"
@@ -16,6 +17,16 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   icon.addFile(QStringLiteral(":/icons/qfconfig-256.png"), QSize(256, 256));
   setWindowIcon(icon);
   setDesktopFileName(QStringLiteral("qfconfig"));
+  InstallQtTranslation();
+}
+
+// The window speaks Russian whatever the locale, so Qt's own texts (the file
+// dialogs, the edit menus) do too, where the translation is installed.
+void TApplication::InstallQtTranslation() {
+  if (qt_translation_.load(QStringLiteral("qtbase_ru"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qt_translation_);
+  }
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 class TApplication : public QApplication {
   Q_OBJECT
@@ -14,4 +15,9 @@ class TApplication : public QApplication {
 
   // A message box titled with the application's title, with an error icon.
   virtual void ShowException(const QString& message);
+
+ private:
+  void InstallQtTranslation();
+
+  QTranslator qt_translation_;
 };
