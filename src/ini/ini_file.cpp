@@ -186,8 +186,12 @@ void IniFile::Reserve(std::size_t keys, std::size_t text_bytes) {
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::uint32_t id = FindSection(section);
+  // Names are unique without regard to case, so the same bytes are the same section.
+  const bool same_as_last =
+      last_written_ != kNone && View(sections_[last_written_].name) == section;
+  std::uint32_t id = same_as_last ? last_written_ : FindSection(section);
   if (id == kNone) id = AddSection(Store(section));
+  last_written_ = id;
   const std::uint32_t entry = FindEntry(id, key);
   if (entry != kNone) {
     entries_[entry].value = Store(value);

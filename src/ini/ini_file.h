@@ -104,6 +104,9 @@ class IniFile {
   std::string text_;
   std::vector<Section> sections_;
   std::vector<Entry> entries_;
+  // The section of the last write: writers write a section's keys in a row,
+  // and a section name (a whole path in the group layout) is long to hash.
+  std::uint32_t last_written_ = kNone;
   IniIndex section_index_;
   IniIndex key_index_;
   std::vector<IniRepeat> repeated_sections_;

@@ -53,5 +53,15 @@ TEST(IniSectionSize, ASectionGrownByWritingFindsEveryKey) {
   EXPECT_EQ(IniFile::Parse(ini.Serialize()).Serialize(), ini.Serialize());
 }
 
+TEST(IniSectionSize, WritesGoToTheirSectionWhateverCameBefore) {
+  IniFile ini = IniFile::Parse("[S]\na=1\n");
+  ini.WriteString("S", "b", "2");
+  ini.WriteString("s", "c", "3");  // the same section, spelled otherwise
+  ini.WriteString("T", "a", "4");
+  ini.WriteString("S", "a", "5");
+  ini.WriteString("t", "b", "6");
+  EXPECT_EQ(ini.Serialize(), "[S]\na=5\nb=2\nc=3\n[T]\na=4\nb=6\n");
+}
+
 }  // namespace
 }  // namespace qf
