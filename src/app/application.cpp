@@ -11,11 +11,13 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // registered by name.
   Q_INIT_RESOURCE(resources);
   setApplicationName(QStringLiteral("qfconfig"));
-  setApplicationDisplayName(QStringLiteral("Конфигуратор"));
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/qfconfig-48.png"), QSize(48, 48));
   icon.addFile(QStringLiteral(":/icons/qfconfig-256.png"), QSize(256, 256));
   setWindowIcon(icon);
+  // The title "Конфигуратор" reaches the task bar through the desktop entry
+  // named here, and the error display carries it itself. It is not set as the
+  // display name, which X11 would append to every caption ("Confirm — ...").
   setDesktopFileName(QStringLiteral("qfconfig"));
   InstallQtTranslation();
 }

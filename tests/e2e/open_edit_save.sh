@@ -11,7 +11,7 @@ set -euo pipefail
 editor=$1
 here=$(cd "$(dirname "$0")" && pwd)
 skip=77
-for tool in xvfb-run xdotool xauth; do
+for tool in xvfb-run xdotool xauth xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
     exit $skip
@@ -43,6 +43,14 @@ wait_window() {
     fail "no window \"$1\""
 }
 
+# Fails unless the window's caption as the window manager shows it is exactly
+# the text given.
+expect_caption() {
+  local caption
+  caption=$(LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+  [ "$caption" = "$2" ] || fail "caption \"$caption\", expected \"$2\""
+}
+
 # Waits until no visible window matches the name.
 wait_gone() {
   local tries=0
@@ -71,12 +79,14 @@ cp "$here/fixture.ini" "$work/fixture.ini"
 editor_pid=$!
 
 main=$(wait_window '^Конфигуратор файлов системы QF')
+expect_caption "$main" 'Конфигуратор файлов системы QF'
 eval "$(xdotool getwindowgeometry --shell "$main")"
 button_y=$((HEIGHT - 21))
 
 # "Открыть", the first button of the bottom panel.
 click "$main" 57 "$button_y"
 dialog=$(wait_window '^Загрузка файла')
+expect_caption "$dialog" 'Загрузка файла'
 type_name "$dialog" "$work/fixture.ini"
 wait_gone '^Загрузка файла'
 

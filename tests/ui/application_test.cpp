@@ -43,7 +43,10 @@ class ApplicationTest : public QObject {
 };
 
 void ApplicationTest::titleAndIcon() {
-  QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Конфигуратор"));
+  // A display name of its own would be appended by X11 to every caption, the
+  // main window's and the questions' ("Confirm") alike.
+  QCOMPARE(QApplication::applicationDisplayName(), QApplication::applicationName());
+  QCOMPARE(QApplication::desktopFileName(), QStringLiteral("qfconfig"));
   const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
   QVERIFY(sizes.contains(QSize(48, 48)));
   QVERIFY(sizes.contains(QSize(256, 256)));
