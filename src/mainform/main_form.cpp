@@ -1,6 +1,7 @@
 #include "mainform/main_form.h"
 
 #include <QCloseEvent>
+#include <limits>
 
 #include "mainform/cp1251_validator.h"
 #include "mainform/param_tree_model.h"
@@ -20,8 +21,11 @@ TMainForm::TMainForm(std::unique_ptr<TDialogs> dialogs)
   ConnectControls();
 }
 
-// The view lets go of the model before the records go.
+// The view lets go of the model before the records go. A window destroyed
+// while shown takes the focus from the list editor on its way out, when this
+// object is no longer whole: that leaving must not reach ListMemoExit.
 TMainForm::~TMainForm() {
+  ui->ListMemo->disconnect(this);
   ui->ParamTreeView->setModel(nullptr);
 }
 
@@ -36,6 +40,9 @@ void TMainForm::BuildControls() {
   ui->Splitter1->setSizes({226, 403});
   for (QLineEdit* edit : findChildren<QLineEdit*>()) {
     edit->setValidator(new TCp1251Validator(edit));
+    // A line edit cuts its text at 32767 characters by default; showing a
+    // longer value would shorten it in the record through the write-back.
+    edit->setMaxLength(std::numeric_limits<int>::max());
   }
   ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), false);
 }
@@ -140,11 +147,17 @@ void TMainForm::FormCloseQuery(bool& CanClose) {
     CanClose = false;
     return;
   }
+  // Lines typed into the list editor are kept only when it loses the focus,
+  // which the close box and the keyboard shortcut do not take from it.
+  if (FListParam && ui->ListMemo->hasFocus()) StoreListItems(*FListParam);
   if (FModified && !FDialogs->AskCloseUnsaved()) {
     CanClose = false;
     return;
   }
   FTreeModel->ClearParams(FListParam);
+  // Should the window stay (a logout called off after the question), it shows
+  // an empty tree.
+  ParamTreeViewChange(nullptr);
 }
 
 const qf::ParamTree& TMainForm::Tree() const {

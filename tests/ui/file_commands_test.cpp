@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,6 +103,9 @@ class FileCommandsTest : public QObject {
   void closeQuestion_data();
   void closeQuestion();
   void cancelledCloseAsksAgain();
+  void closeBoxWithLinesStillInTheMemo_data();
+  void closeBoxWithLinesStillInTheMemo();
+  void allowedCloseLeavesTheEmptyPane();
 
   void fileDialogs_data();
   void fileDialogs();
@@ -486,6 +490,68 @@ void FileCommandsTest::cancelledCloseAsksAgain() {
   QVERIFY(d.form().close());
   QCOMPARE(d.dialogs().close_questions, 3);
   QVERIFY(d.form().Tree().Empty());
+}
+
+// The close box and the keyboard shortcut leave the focus in the list editor:
+// the lines typed there count as a change all the same.
+void FileCommandsTest::closeBoxWithLinesStillInTheMemo_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("answer");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("closed");
+  QTest::newRow("typed, Cancel") << "три" << false << true << false;
+  QTest::newRow("typed, OK") << "три" << true << true << true;
+  QTest::newRow("nothing typed") << "" << false << false << true;
+}
+
+void FileCommandsTest::closeBoxWithLinesStillInTheMemo() {
+  QFETCH(QString, typed);
+  QFETCH(bool, answer);
+  QFETCH(bool, asked);
+  QFETCH(bool, closed);
+  TFormDriver d;
+  QVERIFY(d.ShowActive());
+  d.PickVersion(qf::kVersionQF7B);
+  d.Load(kGroupFile);
+  d.TreeView()->expandAll();
+  d.Click({0, 1});
+  d.Get<QTabWidget>("PageControl")->setCurrentWidget(d.Get<QWidget>("ListTabSheet"));
+  auto* memo = d.Get<QPlainTextEdit>("ListMemo");
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::End);
+  KeyClicks(memo, typed);
+  d.dialogs().close_answers = {answer};
+  QCOMPARE(d.form().close(), closed);
+  QCOMPARE(d.dialogs().close_questions, asked ? 1 : 0);
+  if (!closed) {
+    QCOMPARE(d.Record({0, 1}).list->back(), Cp1251(typed));
+    QVERIFY(memo->hasFocus());
+  }
+}
+
+// The request before a logout releases the document; should the logout be
+// called off, the window stays with an empty tree and shows it so.
+void FileCommandsTest::allowedCloseLeavesTheEmptyPane() {
+  TFormDriver d;
+  QVERIFY(d.ShowActive());
+  d.PickVersion(qf::kVersionQF7B);
+  d.Load(kGroupFile);
+  d.TreeView()->expandAll();
+  d.Click({0, 1});
+  d.Type("DimEdit", "шт");
+  d.dialogs().close_answers = {true};
+  QVERIFY(d.form().QueryClose());
+  QVERIFY(d.form().isVisible());
+  QVERIFY(d.form().Tree().Empty());
+  QVERIFY(d.form().Modified());
+  auto* pages = d.Get<QTabWidget>("PageControl");
+  QCOMPARE(pages->currentWidget(), d.Get<QWidget>("MainTabSheet"));
+  QVERIFY(!pages->isTabVisible(pages->indexOf(d.Get<QWidget>("ListTabSheet"))));
+  for (const char* field :
+       {"LocalNameEdit", "ParamNameEdit", "TypeComboBox", "EditComboBox", "DimEdit", "ValueEdit",
+        "DefaultEdit", "MinimumEdit", "MaximumEdit", "ExtendedEdit"}) {
+    QVERIFY2(!d.Get<QWidget>(field)->isEnabled(), field);
+  }
 }
 
 void FileCommandsTest::fileDialogs_data() {

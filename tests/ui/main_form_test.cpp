@@ -118,7 +118,9 @@ class MainFormTest : public QObject {
   void inPlaceRename_data();
   void inPlaceRename();
   void inPlaceRenameCancelled();
+  void inPlaceRenameKeepsALongName();
   void rightClickKeepsTheSelection();
+  void destroyedWhileTheMemoHasTheFocus();
 
   void flag_data();
   void flag();
@@ -127,6 +129,8 @@ class MainFormTest : public QObject {
   void charactersOutsideTheCodePageAreRefused();
   void memoRefusesCharactersOutsideTheCodePage();
   void everyByteIsShownAndKept();
+  void longTextsAreShownWhole_data();
+  void longTextsAreShownWhole();
 };
 
 void MainFormTest::startState() {
@@ -742,6 +746,21 @@ void MainFormTest::inPlaceRenameCancelled() {
   QVERIFY(!d.form().Modified());
 }
 
+void MainFormTest::inPlaceRenameKeepsALongName() {
+  TFormDriver d;
+  const QByteArray name(40000, 'n');
+  d.LoadGroupTree("[Main]\nGroup=a\n[Main.a]\nName=" + name + "\n");
+  QVERIFY(d.ShowActive());
+  d.Click({0, 0});
+  QTest::keyClick(d.TreeView(), Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QVERIFY(editor);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  QCOMPARE(d.Record({0, 0}).param_name, name.toStdString());
+  QVERIFY(!d.form().Modified());
+}
+
 void MainFormTest::rightClickKeepsTheSelection() {
   TFormDriver d;
   d.LoadGroupTree(kTree);
@@ -761,6 +780,23 @@ void MainFormTest::rightClickKeepsTheSelection() {
   QVERIFY(d.Get<QAction>("N2")->isEnabled());
   menu->hide();
   QCOMPARE(d.form().SelectedNode(), d.Node(kG));
+}
+
+// A window destroyed while shown loses its focus on the way out; the list
+// editor's leaving must not reach the half-destroyed window (the sanitizer
+// build reports the call).
+void MainFormTest::destroyedWhileTheMemoHasTheFocus() {
+  auto d = std::make_unique<TFormDriver>();
+  d->LoadGroupTree(kTree);
+  QVERIFY(d->ShowActive());
+  d->Click(kL);
+  d->Get<QTabWidget>("PageControl")->setCurrentWidget(d->Get<QWidget>("ListTabSheet"));
+  auto* memo = d->Get<QPlainTextEdit>("ListMemo");
+  memo->setFocus();
+  QVERIFY(memo->hasFocus());
+  QCOMPARE(d->form().ListParam(), &d->Record(kL));
+  KeyClicks(memo, "x");
+  d.reset();
 }
 
 void MainFormTest::flag_data() {
@@ -894,6 +930,39 @@ void MainFormTest::everyByteIsShownAndKept() {
   QCOMPARE(d.Record({0, 0}).default_value, bytes);
   QCOMPARE(d.Record({0, 0}).list->front(), qf::KoiToWin(bytes));
   QCOMPARE(d.Record({0, 0}).list->back(), std::string("z"));
+}
+
+// Longer than a line edit holds by default: showing the node, and the header,
+// keeps every character, and nothing counts as a change.
+void MainFormTest::longTextsAreShownWhole_data() {
+  QTest::addColumn<QString>("field");
+  for (const char* field :
+       {"LocalNameEdit", "ParamNameEdit", "DimEdit", "DefaultEdit", "ValueEdit", "MinimumEdit",
+        "MaximumEdit", "ExtendedEdit", "TitleEdit", "FileNameEdit"}) {
+    QTest::newRow(field) << field;
+  }
+}
+
+void MainFormTest::longTextsAreShownWhole() {
+  QFETCH(QString, field);
+  const QByteArray text(40000, 'w');
+  const QByteArray member = text.left(39995);
+  QByteArray file = "[Name]\nCaption=" + text + "\nFileName=" + text + "\n[Main]\nGroup=" + member +
+                    "\n[Main." + member + "]\n";
+  for (const char* key : {"Name", "Dim", "Default", "Value", "Min", "Max", "Index"}) {
+    file += QByteArray(key) + "=" + text + "\n";
+  }
+  TFormDriver d;
+  d.LoadGroupTree(file);
+  d.Select({0, 0});
+  QCOMPARE(d.Get<QLineEdit>(field.toLatin1().constData())->text().size(), 40000);
+  const qf::one_param& record = d.Record({0, 0});
+  QCOMPARE(record.local_name, "Main." + member.toStdString());
+  for (const std::string* held : {&record.param_name, &record.dim, &record.default_value,
+                                  &record.value, &record.min, &record.max, &record.index}) {
+    QCOMPARE(*held, text.toStdString());
+  }
+  QVERIFY(!d.form().Modified());
 }
 
 QTEST_MAIN(MainFormTest)
