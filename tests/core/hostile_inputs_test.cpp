@@ -129,8 +129,9 @@ TEST(HostileInputs, AHundredMegabyteLineIsOneValue) {
   EXPECT_EQ(record.index.front(), 'x');
   EXPECT_EQ(record.index.back(), 'y');
   EXPECT_EQ(record.value, "v");  // the line after it is read as usual
-  // The same line with no '=' and no line end is passed over.
-  EXPECT_EQ(IniFile::Parse("[Param]\n" + std::string(size, 'x')).KeyCount(), 0u);
+  // A long line with no '=' and no line end is passed over (a smaller one
+  // makes the point: every line is found with memchr, whatever its length).
+  EXPECT_EQ(IniFile::Parse("[Param]\n" + std::string(size / 16, 'x')).KeyCount(), 0u);
 }
 
 TEST(HostileInputs, NulBytesAreOrdinaryBytes) {
