@@ -154,6 +154,15 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
   return std::string(View(entries_[entry].value));
 }
 
+std::optional<std::string_view> IniFile::FindValue(std::string_view section,
+                                                   std::string_view key) const {
+  const std::uint32_t id = FindSection(section);
+  if (id == kNone) return std::nullopt;
+  const std::uint32_t entry = FindEntry(id, key);
+  if (entry == kNone) return std::nullopt;
+  return View(entries_[entry].value);
+}
+
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                                   std::int32_t default_value) const {
   const std::uint32_t id = FindSection(section);

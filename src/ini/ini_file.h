@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class IniFile {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
+  // The value as stored, without a copy; nullopt when the key or its section
+  // is missing. Valid until the next write.
+  std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t default_value) const;
   // The keys of a section in file order (first occurrences); empty when the

@@ -78,20 +78,25 @@ class LimitCounter {
   Cost ParameterCost(const std::string& section) {
     Cost cost{1, ParameterItems(section), 1, section.size()};
     for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
-      cost.text = Add(cost.text, ini_.ReadString(section, key, "").size());
+      cost.text = Add(cost.text, SizeOf(section, key));
     }
-    const std::size_t default_size = ini_.ReadString(section, keys::kDefault, "").size();
+    const std::size_t default_size = SizeOf(section, keys::kDefault);
     cost.text = Add(cost.text, default_size);
-    cost.text = Add(cost.text, ini_.HasKey(section, keys::kValue)
-                                   ? ini_.ReadString(section, keys::kValue, "").size()
-                                   : default_size);
+    const auto value = ini_.FindValue(section, keys::kValue);
+    cost.text = Add(cost.text, value ? value->size() : default_size);
     // Items are looked up only within the limit.
     items_looked_up_ = Add(items_looked_up_, cost.items);
     if (items_looked_up_ > limits_.max_list_items) ThrowItems();
     for (std::uint64_t i = 0; i < cost.items; ++i) {
-      cost.text = Add(cost.text, ini_.ReadString(section, std::to_string(i), "").size());
+      cost.text = Add(cost.text, SizeOf(section, std::to_string(i)));
     }
     return cost;
+  }
+
+  // Sizes only, never copies: a section may be mentioned many times.
+  std::size_t SizeOf(std::string_view section, std::string_view key) const {
+    const auto value = ini_.FindValue(section, key);
+    return value ? value->size() : 0;
   }
 
   Frame MakeFrame(std::string section) {
@@ -105,7 +110,7 @@ class LimitCounter {
     member_paths_ = Add(member_paths_, paths);
     if (member_paths_ > limits_.max_text_bytes) ThrowText();
     for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
-    frame.cost.text = Add(section.size(), ini_.ReadString(section, keys::kName, "").size());
+    frame.cost.text = Add(section.size(), SizeOf(section, keys::kName));
     frame.section = std::move(section);
     return frame;
   }
@@ -134,7 +139,7 @@ class LimitCounter {
         Merge(top.cost, known->second);
         continue;
       }
-      if (ini_.ReadString(member, keys::kGroup, "").empty()) {
+      if (SizeOf(member, keys::kGroup) == 0) {
         Merge(top.cost, ParameterCost(member));
         continue;
       }

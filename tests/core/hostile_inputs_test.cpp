@@ -95,6 +95,10 @@ TEST(HostileInputs, RefusedWithAClearError) {
        [] { return LongPathManyMembers(65536, 1 << 20); }, 1, "MiB of names and texts"},
       {"a 1 MiB text listed 2000 times", [] { return BigSectionListedOften(1 << 20, 2000); }, 1,
        "MiB of names and texts"},
+      // Costing must not copy the text at every mention either, or this one
+      // alone takes hours before it is refused.
+      {"a 16 MiB text listed 100000 times", [] { return BigSectionListedOften(16 << 20, 100000); },
+       1, "MiB of names and texts"},
   };
   for (const Refusal& c : cases) {
     const auto error = LoadError(c.file(), c.version);
