@@ -109,9 +109,9 @@ TEST(ParamFile, FaithfulTreesComeBackUnchangedInBothLayouts) {
   group_tree.Attach(main, Make(empty_list));
 
   ParamTree flat_tree;
-  for (auto spec : {list, odd, empty_list}) {
-    spec.local_name = "flat_" + spec.local_name;
-    flat_tree.Attach(nullptr, Make(spec));
+  for (auto fields : {list, odd, empty_list}) {
+    fields.local_name = "flat_" + fields.local_name;
+    flat_tree.Attach(nullptr, Make(fields));
   }
 
   for (int version : {kVersionQF7B, kVersionQFn}) {
@@ -126,12 +126,12 @@ TEST(ParamFile, FaithfulTreesComeBackUnchangedInBothLayouts) {
 
 TEST(ParamFile, OnlyTheMarkedKeysAreStoredInKoi8r) {
   const std::string ya = "\xFF";  // я in Windows-1251, Q in KOI8-R
-  auto spec = Param("Main." + ya, ya, ptList);
-  spec.dim = ya, spec.min = ya, spec.max = ya, spec.default_value = ya, spec.value = ya;
-  spec.index = ya, spec.items = {ya};
+  auto fields = Param("Main." + ya, ya, ptList);
+  fields.dim = ya, fields.min = ya, fields.max = ya, fields.default_value = ya, fields.value = ya;
+  fields.index = ya, fields.items = {ya};
   ParamTree tree;
   ParamNode* main = tree.Attach(nullptr, Make(Group("Main", ya)));
-  tree.Attach(main, Make(spec));
+  tree.Attach(main, Make(fields));
 
   const IniFile group = IniFile::Parse(SaveBytes({ya, ya, 1}, tree, kVersionQF7B));
   const std::string koi = WinToKoi(ya);
@@ -312,9 +312,9 @@ TEST(ParamFile, StripCarriageReturnsKeepsEveryOtherByte) {
   EXPECT_EQ(StripCarriageReturns("a\r\nb\rc\n\r"), "a\nbc\n");
   const std::string value = "x\ry";
   ParamTree tree;
-  auto spec = Param("p", "P");
-  spec.value = value;
-  tree.Attach(nullptr, Make(spec));
+  auto fields = Param("p", "P");
+  fields.value = value;
+  tree.Attach(nullptr, Make(fields));
   EXPECT_NE(SaveBytes(kHeader, tree, 0).find("Value=xy\n"), std::string::npos);
 }
 

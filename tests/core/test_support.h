@@ -59,7 +59,7 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-struct RecordSpec {
+struct RecordFields {
   bool group = false;
   std::string local_name;
   std::string param_name;
@@ -70,40 +70,40 @@ struct RecordSpec {
   bool has_list = false;
 };
 
-inline std::unique_ptr<one_param> Make(const RecordSpec& spec) {
+inline std::unique_ptr<one_param> Make(const RecordFields& fields) {
   auto record = std::make_unique<one_param>();
-  record->is_group = spec.group ? 1 : 0;
-  record->local_name = spec.local_name;
-  record->param_name = spec.param_name;
-  record->type = spec.type;
-  record->edit = spec.edit;
-  record->dim = spec.dim;
-  record->default_value = spec.default_value;
-  record->value = spec.value;
-  record->min = spec.min;
-  record->max = spec.max;
-  record->index = spec.index;
-  if (spec.has_list || !spec.items.empty()) {
-    record->list = std::make_unique<ParamList>(spec.items);
+  record->is_group = fields.group ? 1 : 0;
+  record->local_name = fields.local_name;
+  record->param_name = fields.param_name;
+  record->type = fields.type;
+  record->edit = fields.edit;
+  record->dim = fields.dim;
+  record->default_value = fields.default_value;
+  record->value = fields.value;
+  record->min = fields.min;
+  record->max = fields.max;
+  record->index = fields.index;
+  if (fields.has_list || !fields.items.empty()) {
+    record->list = std::make_unique<ParamList>(fields.items);
   }
   return record;
 }
 
-inline RecordSpec Group(std::string local_name, std::string param_name, std::int32_t edit = 1) {
-  RecordSpec spec;
-  spec.group = true;
-  spec.local_name = std::move(local_name);
-  spec.param_name = std::move(param_name);
-  spec.edit = edit;
-  return spec;
+inline RecordFields Group(std::string local_name, std::string param_name, std::int32_t edit = 1) {
+  RecordFields fields;
+  fields.group = true;
+  fields.local_name = std::move(local_name);
+  fields.param_name = std::move(param_name);
+  fields.edit = edit;
+  return fields;
 }
 
-inline RecordSpec Param(std::string local_name, std::string param_name, std::int32_t type = 1) {
-  RecordSpec spec;
-  spec.local_name = std::move(local_name);
-  spec.param_name = std::move(param_name);
-  spec.type = type;
-  return spec;
+inline RecordFields Param(std::string local_name, std::string param_name, std::int32_t type = 1) {
+  RecordFields fields;
+  fields.local_name = std::move(local_name);
+  fields.param_name = std::move(param_name);
+  fields.type = type;
+  return fields;
 }
 
 // Local names, one a node, in tree order, each indented by its depth.
