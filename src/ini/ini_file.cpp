@@ -182,6 +182,18 @@ std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) cons
   return keys;
 }
 
+std::vector<std::pair<std::string_view, std::string_view>> IniFile::ReadSectionEntries(
+    std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> found;
+  const std::uint32_t id = FindSection(section);
+  if (id == kNone) return found;
+  found.reserve(sections_[id].count);
+  for (std::uint32_t e = sections_[id].first; e != kNone; e = entries_[e].next) {
+    found.emplace_back(View(entries_[e].key), View(entries_[e].value));
+  }
+  return found;
+}
+
 std::vector<std::string> IniFile::SectionNames() const {
   std::vector<std::string> names;
   names.reserve(sections_.size());

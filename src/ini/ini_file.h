@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ini/ini_index.h"
@@ -52,6 +53,11 @@ class IniFile {
   // section is missing.
   std::vector<std::string> ReadSectionKeys(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
+  // The keys of a section with their values, in file order, without copies;
+  // valid until the next write. For reading a whole section without a look-up
+  // per key.
+  std::vector<std::pair<std::string_view, std::string_view>> ReadSectionEntries(
+      std::string_view section) const;
 
   // Room for this many more keys and bytes of names and values, so that a
   // writer that knows how much it will write does not regrow the arrays.

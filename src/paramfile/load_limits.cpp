@@ -35,10 +35,10 @@ class LimitCounter {
   LimitCounter(const IniFile& ini, const LoadLimits& limits) : ini_(ini), limits_(limits) {}
 
   void CheckFlat() const {
-    const auto names = ini_.ReadSectionKeys(keys::kIndexSection);
-    if (names.size() > limits_.max_nodes) ThrowNodes();
+    const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
+    if (entries.size() > limits_.max_nodes) ThrowNodes();
     std::uint64_t items = 0;
-    for (const auto& name : names) items = Add(items, ParameterItems(name));
+    for (const auto& entry : entries) items = Add(items, ParameterItems(entry.first));
     if (items > limits_.max_list_items) ThrowItems();
   }
 

@@ -29,13 +29,15 @@ void ReadParameterFields(const IniFile& ini, const std::string& section, one_par
   }
 }
 
-std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, const std::string& key) {
+// One key of the index section with its value: a parameter.
+std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, std::string_view key,
+                                          std::string_view name) {
   auto record = std::make_unique<one_param>();
   record->is_group = 0;
   record->local_name = key;
-  record->param_name = KoiToWin(ini.ReadString(keys::kIndexSection, key, keys::kDefaultName));
+  record->param_name = KoiToWin(std::string(name));
   record->edit = ini.ReadInteger(key, keys::kEdit, keys::kDefaultEdit);
-  ReadParameterFields(ini, key, *record);
+  ReadParameterFields(ini, record->local_name, *record);
   return record;
 }
 
@@ -60,8 +62,10 @@ std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, const std::string
 }  // namespace
 
 void LoadFlat(const IniFile& ini, ParamTree& tree) {
-  for (const std::string& key : ini.ReadSectionKeys(keys::kIndexSection)) {
-    tree.Attach(nullptr, ReadFlatRecord(ini, key));
+  // Key and value together: a look-up per key in a section of 100,000 keys
+  // misses the cache every time.
+  for (const auto& [key, name] : ini.ReadSectionEntries(keys::kIndexSection)) {
+    tree.Attach(nullptr, ReadFlatRecord(ini, key, name));
   }
 }
 

@@ -53,6 +53,20 @@ TEST(IniSectionSize, ASectionGrownByWritingFindsEveryKey) {
   EXPECT_EQ(IniFile::Parse(ini.Serialize()).Serialize(), ini.Serialize());
 }
 
+TEST(IniSectionSize, EntriesComeInFileOrderWithTheirFirstValues) {
+  for (int keys : {1, 24, 25, 1000}) {
+    const IniFile ini = IniFile::Parse(SectionOf(keys) + "key1=again\n");
+    const auto entries = ini.ReadSectionEntries("s");
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(keys)) << keys;
+    for (int i = 0; i < keys; ++i) {
+      EXPECT_EQ(entries[i].first, "Key" + std::to_string(i)) << keys;
+      EXPECT_EQ(entries[i].second, std::to_string(i)) << keys;
+    }
+  }
+  EXPECT_TRUE(IniFile::Parse("[S]\n").ReadSectionEntries("S").empty());
+  EXPECT_TRUE(IniFile::Parse("[S]\na=1\n").ReadSectionEntries("T").empty());
+}
+
 TEST(IniSectionSize, WritesGoToTheirSectionWhateverCameBefore) {
   IniFile ini = IniFile::Parse("[S]\na=1\n");
   ini.WriteString("S", "b", "2");
