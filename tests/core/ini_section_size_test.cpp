@@ -55,7 +55,7 @@ TEST(IniSectionSize, ASectionGrownByWritingFindsEveryKey) {
 
 TEST(IniSectionSize, EntriesComeInFileOrderWithTheirFirstValues) {
   for (int keys : {1, 24, 25, 1000}) {
-    const IniFile ini = IniFile::Parse(SectionOf(keys) + "key1=again\n");
+    const IniFile ini = IniFile::Parse(SectionOf(keys) + "key0=again\n");
     const auto entries = ini.ReadSectionEntries("s");
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(keys)) << keys;
     for (int i = 0; i < keys; ++i) {
