@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <ini.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ini/ini_file.h"
 #include "param_file_generator.h"
@@ -113,10 +115,17 @@ void BM_InihParse(benchmark::State& state) {
   Report(state, sample);
 }
 
+// On a shared machine the least disturbed repetition is the figure: with
+// --benchmark_repetitions, "min" is reported beside mean, median and stddev.
+double Least(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"group", "params"})
       ->ArgsProduct({{0, 1}, {1'000, 10'000, 100'000}})
-      ->Unit(benchmark::kMicrosecond);
+      ->Unit(benchmark::kMicrosecond)
+      ->ComputeStatistics("min", Least);
 }
 
 BENCHMARK(BM_IniParse)->Apply(Sizes);
