@@ -201,7 +201,9 @@ std::vector<std::string> IniFile::SectionNames() const {
   return names;
 }
 
-void IniFile::Reserve(std::size_t keys, std::size_t text_bytes) {
+void IniFile::Reserve(std::size_t sections, std::size_t keys, std::size_t text_bytes) {
+  sections_.reserve(sections_.size() + sections);
+  section_index_.Reserve(sections_.size() + sections);
   entries_.reserve(entries_.size() + keys);
   text_.reserve(text_.size() + std::min(text_bytes, kMaxText - text_.size()));
 }

@@ -59,9 +59,9 @@ class IniFile {
   std::vector<std::pair<std::string_view, std::string_view>> ReadSectionEntries(
       std::string_view section) const;
 
-  // Room for this many more keys and bytes of names and values, so that a
-  // writer that knows how much it will write does not regrow the arrays.
-  void Reserve(std::size_t keys, std::size_t text_bytes);
+  // Room for this many more sections, keys and bytes of names and values, so
+  // that a writer that knows how much it will write does not regrow the arrays.
+  void Reserve(std::size_t sections, std::size_t keys, std::size_t text_bytes);
 
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);

@@ -85,7 +85,7 @@ IniFile WriteDocument(const FileHeader& header, const ParamTree& tree, int versi
                       const WriteProgress& progress) {
   IniFile ini;
   const WriteSize size = EstimateWrite(tree);
-  ini.Reserve(size.keys, size.bytes);
+  ini.Reserve(tree.NodeCount() + 2, size.keys, size.bytes);
   WriteHeader(ini, header, version_index);
   const bool group_layout = UsesGroupLayout(version_index);
   const std::size_t total = tree.NodeCount();
