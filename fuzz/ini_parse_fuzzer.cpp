@@ -29,6 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ini.HasSection(section), "listed section is found");
     const auto names = ini.ReadSectionKeys(section);
     Check(again.ReadSectionKeys(section) == names, "keys survive serializing");
+    const auto entries = ini.ReadSectionEntries(section);
+    Check(entries.size() == names.size(), "entries and keys agree");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      Check(entries[i].first == names[i], "entries in key order");
+      Check(ini.FindValue(section, names[i]) == entries[i].second, "entries hold the values");
+    }
     keys += names.size();
     for (const std::string& key : names) {
       Check(ini.HasKey(section, key), "listed key is found");
