@@ -13,7 +13,8 @@ namespace qf::cli {
 int ConvertCommand::Run(const Options& options) {
   const std::string& in = options.files.at(0);
   const std::string& out = options.files.at(1);
-  const InputDocument document = InputDocument::Open(in, options.model);
+  InputDocument document = InputDocument::Open(in, options.model);
+  document.ReleaseIni();
   const int to = options.to.value_or(document.model());
   const std::string bytes = SaveBytes(document.header(), document.tree(), to);
   RefuseSameFile(in, out);

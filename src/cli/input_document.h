@@ -29,6 +29,10 @@ class InputDocument {
   int model() const { return model_; }
   const ParamTree& tree() const { return tree_; }
 
+  // Lets the parsed file go once only the header and the tree are needed, so
+  // that a save does not hold the file's content twice (ini() is empty after).
+  void ReleaseIni() { ini_ = IniFile{}; }
+
  private:
   InputDocument() = default;
 
