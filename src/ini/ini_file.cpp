@@ -145,31 +145,43 @@ bool IniFile::HasKey(std::string_view section, std::string_view key) const {
   return id != kNone && FindEntry(id, key) != kNone;
 }
 
+IniSectionId IniFile::FindSectionId(std::string_view section) const {
+  return {FindSection(section)};
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
-  const std::uint32_t id = FindSection(section);
-  if (id == kNone) return std::string(default_value);
-  const std::uint32_t entry = FindEntry(id, key);
-  if (entry == kNone) return std::string(default_value);
-  return std::string(View(entries_[entry].value));
+  return ReadString(FindSectionId(section), key, default_value);
+}
+
+std::string IniFile::ReadString(IniSectionId section, std::string_view key,
+                                std::string_view default_value) const {
+  return std::string(FindValue(section, key).value_or(default_value));
 }
 
 std::optional<std::string_view> IniFile::FindValue(std::string_view section,
                                                    std::string_view key) const {
-  const std::uint32_t id = FindSection(section);
-  if (id == kNone) return std::nullopt;
-  const std::uint32_t entry = FindEntry(id, key);
+  return FindValue(FindSectionId(section), key);
+}
+
+std::optional<std::string_view> IniFile::FindValue(IniSectionId section,
+                                                   std::string_view key) const {
+  if (section.value == kNone) return std::nullopt;
+  const std::uint32_t entry = FindEntry(section.value, key);
   if (entry == kNone) return std::nullopt;
   return View(entries_[entry].value);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
                                   std::int32_t default_value) const {
-  const std::uint32_t id = FindSection(section);
-  if (id == kNone) return default_value;
-  const std::uint32_t entry = FindEntry(id, key);
-  if (entry == kNone) return default_value;
-  return ParseInteger(View(entries_[entry].value)).value_or(default_value);
+  return ReadInteger(FindSectionId(section), key, default_value);
+}
+
+std::int32_t IniFile::ReadInteger(IniSectionId section, std::string_view key,
+                                  std::int32_t default_value) const {
+  const auto value = FindValue(section, key);
+  if (!value) return default_value;
+  return ParseInteger(*value).value_or(default_value);
 }
 
 std::vector<std::string> IniFile::ReadSectionKeys(std::string_view section) const {

@@ -32,6 +32,13 @@ struct IniRepeat {
   std::size_t line = 0;
 };
 
+// A section found once, so that several of its keys are read without finding
+// the section again: in the group layout a section name is a whole path, long
+// to hash and compare. Valid until the next write.
+struct IniSectionId {
+  std::uint32_t value;
+};
+
 class IniFile {
  public:
   // Only so many repeats are remembered; a hostile file may hold millions.
@@ -44,10 +51,16 @@ class IniFile {
 
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
+  IniSectionId FindSectionId(std::string_view section) const;
+  std::string ReadString(IniSectionId section, std::string_view key,
+                         std::string_view default_value) const;
   // The value as stored, without a copy; nullopt when the key or its section
   // is missing. Valid until the next write.
   std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
+  std::optional<std::string_view> FindValue(IniSectionId section, std::string_view key) const;
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t default_value) const;
+  std::int32_t ReadInteger(IniSectionId section, std::string_view key,
                            std::int32_t default_value) const;
   // The keys of a section in file order (first occurrences); empty when the
   // section is missing.

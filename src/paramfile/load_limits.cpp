@@ -38,7 +38,9 @@ class LimitCounter {
     const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
     if (entries.size() > limits_.max_nodes) ThrowNodes();
     std::uint64_t items = 0;
-    for (const auto& entry : entries) items = Add(items, ParameterItems(entry.first));
+    for (const auto& entry : entries) {
+      items = Add(items, ParameterItems(ini_.FindSectionId(entry.first)));
+    }
     if (items > limits_.max_list_items) ThrowItems();
   }
 
@@ -65,7 +67,7 @@ class LimitCounter {
     return std::min(cap, a + std::min(cap, b));
   }
 
-  std::uint64_t ParameterItems(std::string_view section) const {
+  std::uint64_t ParameterItems(IniSectionId section) const {
     if (ini_.ReadInteger(section, keys::kType, keys::kDefaultType) != 5) return 0;
     const std::int32_t count = ini_.ReadInteger(section, keys::kCount, keys::kDefaultCount);
     return count > 0 ? static_cast<std::uint64_t>(count) : 0;
@@ -75,8 +77,9 @@ class LimitCounter {
   // takes from it and its items. Costed at every mention, as the reader reads
   // it: mentions are bounded by the member lists, and the item look-ups by the
   // item limit.
-  Cost ParameterCost(const std::string& section) {
-    Cost cost{1, ParameterItems(section), 1, section.size()};
+  Cost ParameterCost(const std::string& name) {
+    const IniSectionId section = ini_.FindSectionId(name);
+    Cost cost{1, ParameterItems(section), 1, name.size()};
     for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
       cost.text = Add(cost.text, SizeOf(section, key));
     }
@@ -94,7 +97,7 @@ class LimitCounter {
   }
 
   // Sizes only, never copies: a section may be mentioned many times.
-  std::size_t SizeOf(std::string_view section, std::string_view key) const {
+  std::size_t SizeOf(IniSectionId section, std::string_view key) const {
     const auto value = ini_.FindValue(section, key);
     return value ? value->size() : 0;
   }
@@ -110,7 +113,7 @@ class LimitCounter {
     member_paths_ = Add(member_paths_, paths);
     if (member_paths_ > limits_.max_text_bytes) ThrowText();
     for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
-    frame.cost.text = Add(section.size(), SizeOf(section, keys::kName));
+    frame.cost.text = Add(section.size(), SizeOf(ini_.FindSectionId(section), keys::kName));
     frame.section = std::move(section);
     return frame;
   }
@@ -139,7 +142,7 @@ class LimitCounter {
         Merge(top.cost, known->second);
         continue;
       }
-      if (SizeOf(member, keys::kGroup) == 0) {
+      if (SizeOf(ini_.FindSectionId(member), keys::kGroup) == 0) {
         Merge(top.cost, ParameterCost(member));
         continue;
       }

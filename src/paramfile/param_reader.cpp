@@ -13,7 +13,9 @@ namespace qf {
 namespace {
 
 // The keys of a parameter section after Edit (and, in the group layout, Name).
-void ReadParameterFields(const IniFile& ini, const std::string& section, one_param& record) {
+// The section is found once for all of them: finding it again for every key
+// was half of a load.
+void ReadParameterFields(const IniFile& ini, IniSectionId section, one_param& record) {
   record.type = ini.ReadInteger(section, keys::kType, keys::kDefaultType);
   record.dim = KoiToWin(ini.ReadString(section, keys::kDim, ""));
   record.default_value = ini.ReadString(section, keys::kDefault, "");
@@ -36,17 +38,19 @@ std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, std::string_view k
   record->is_group = 0;
   record->local_name = key;
   record->param_name = KoiToWin(std::string(name));
-  record->edit = ini.ReadInteger(key, keys::kEdit, keys::kDefaultEdit);
-  ReadParameterFields(ini, record->local_name, *record);
+  const IniSectionId section = ini.FindSectionId(key);
+  record->edit = ini.ReadInteger(section, keys::kEdit, keys::kDefaultEdit);
+  ReadParameterFields(ini, section, *record);
   return record;
 }
 
 // One section of the group layout; gives its member list too.
-std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, const std::string& section,
+std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, const std::string& name,
                                            std::string& members) {
+  const IniSectionId section = ini.FindSectionId(name);
   members = ini.ReadString(section, keys::kGroup, "");
   auto record = std::make_unique<one_param>();
-  record->local_name = section;
+  record->local_name = name;
   record->edit = ini.ReadInteger(section, keys::kEdit, keys::kDefaultEdit);
   record->param_name = KoiToWin(ini.ReadString(section, keys::kName, keys::kDefaultName));
   if (!members.empty()) {

@@ -79,6 +79,32 @@ TEST(IniFile, KeysInFileOrderFirstOccurrenceWinsCaseInsensitive) {
   EXPECT_EQ(ini.RepeatedKeys()[0].key, "b");
 }
 
+// A section found once reads exactly as the section named at every read:
+// the first occurrence, names in any ASCII case, defaults when missing.
+TEST(IniFile, ReadsThroughAFoundSectionAsByName) {
+  const IniFile ini = IniFile::Parse(
+      "[Group.Sub]\n"
+      "Type=5\n"
+      "Count=x\n"
+      "Name=first\n"
+      "name=repeat\n"
+      "[GROUP.sub]\n"
+      "Extra=1\n"
+      "[Empty]\n");
+  for (const char* section : {"Group.Sub", "group.SUB", "Empty", "Missing"}) {
+    const IniSectionId id = ini.FindSectionId(section);
+    for (const char* key : {"Type", "COUNT", "name", "Extra", "none"}) {
+      SCOPED_TRACE(std::string(section) + " " + key);
+      EXPECT_EQ(ini.ReadString(id, key, "d"), ini.ReadString(section, key, "d"));
+      EXPECT_EQ(ini.ReadInteger(id, key, -1), ini.ReadInteger(section, key, -1));
+      EXPECT_EQ(ini.FindValue(id, key), ini.FindValue(section, key));
+    }
+  }
+  EXPECT_EQ(ini.ReadString(ini.FindSectionId("group.sub"), "NAME", ""), "first");
+  EXPECT_EQ(ini.ReadInteger(ini.FindSectionId("GROUP.SUB"), "type", 0), 5);
+  EXPECT_FALSE(ini.FindValue(ini.FindSectionId("Missing"), "Type"));
+}
+
 TEST(IniFile, LineEndsAndSectionNames) {
   const IniFile ini = IniFile::Parse("\xEF\xBB\xBF[A]x\r\nk=v\r\n[B\r\nk=w\n[C]]\nk=u");
   EXPECT_EQ(ini.ReadString("A", "k", ""), "v");
