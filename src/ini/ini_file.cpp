@@ -149,6 +149,14 @@ IniSectionId IniFile::FindSectionId(std::string_view section) const {
   return {FindSection(section)};
 }
 
+// Sections hold only first occurrences, unique without regard to case, so the
+// same bytes are the section that the look-up would find.
+IniSectionId IniFile::FindSectionId(std::string_view section, IniSectionId previous) const {
+  const std::uint32_t next = previous.value == kNone ? 0 : previous.value + 1;
+  if (next < sections_.size() && View(sections_[next].name) == section) return {next};
+  return FindSectionId(section);
+}
+
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view default_value) const {
   return ReadString(FindSectionId(section), key, default_value);

@@ -34,9 +34,9 @@ struct IniRepeat {
 
 // A section found once, so that several of its keys are read without finding
 // the section again: in the group layout a section name is a whole path, long
-// to hash and compare. Valid until the next write.
+// to hash and compare. The default is no section.
 struct IniSectionId {
-  std::uint32_t value;
+  std::uint32_t value = 0xFFFFFFFFu;
 };
 
 class IniFile {
@@ -52,6 +52,10 @@ class IniFile {
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view default_value) const;
   IniSectionId FindSectionId(std::string_view section) const;
+  // The same, trying first the section that follows `previous` in the file:
+  // files are mostly read in the order they were written, and in a large file
+  // the hash look-up misses the cache every time.
+  IniSectionId FindSectionId(std::string_view section, IniSectionId previous) const;
   std::string ReadString(IniSectionId section, std::string_view key,
                          std::string_view default_value) const;
   // The value as stored, without a copy; nullopt when the key or its section

@@ -38,8 +38,10 @@ class LimitCounter {
     const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
     if (entries.size() > limits_.max_nodes) ThrowNodes();
     std::uint64_t items = 0;
+    IniSectionId section;
     for (const auto& entry : entries) {
-      items = Add(items, ParameterItems(ini_.FindSectionId(entry.first)));
+      section = ini_.FindSectionId(entry.first, section);
+      items = Add(items, ParameterItems(section));
     }
     if (items > limits_.max_list_items) ThrowItems();
   }

@@ -32,22 +32,20 @@ void ReadParameterFields(const IniFile& ini, IniSectionId section, one_param& re
 }
 
 // One key of the index section with its value: a parameter.
-std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, std::string_view key,
-                                          std::string_view name) {
+std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, IniSectionId section,
+                                          std::string_view key, std::string_view name) {
   auto record = std::make_unique<one_param>();
   record->is_group = 0;
   record->local_name = key;
   record->param_name = KoiToWin(std::string(name));
-  const IniSectionId section = ini.FindSectionId(key);
   record->edit = ini.ReadInteger(section, keys::kEdit, keys::kDefaultEdit);
   ReadParameterFields(ini, section, *record);
   return record;
 }
 
 // One section of the group layout; gives its member list too.
-std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, const std::string& name,
-                                           std::string& members) {
-  const IniSectionId section = ini.FindSectionId(name);
+std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, IniSectionId section,
+                                           const std::string& name, std::string& members) {
   members = ini.ReadString(section, keys::kGroup, "");
   auto record = std::make_unique<one_param>();
   record->local_name = name;
@@ -67,9 +65,12 @@ std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, const std::string
 
 void LoadFlat(const IniFile& ini, ParamTree& tree) {
   // Key and value together: a look-up per key in a section of 100,000 keys
-  // misses the cache every time.
+  // misses the cache every time. The sections usually follow in the order of
+  // the index.
+  IniSectionId section;
   for (const auto& [key, name] : ini.ReadSectionEntries(keys::kIndexSection)) {
-    tree.Attach(nullptr, ReadFlatRecord(ini, key, name));
+    section = ini.FindSectionId(key, section);
+    tree.Attach(nullptr, ReadFlatRecord(ini, section, key, name));
   }
 }
 
@@ -82,10 +83,13 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
   std::vector<Pending> pending{{section, parent}};
   ParamNode* first = nullptr;
   std::string members;
+  // Depth first, the order in which the sections are usually written.
+  IniSectionId found;
   while (!pending.empty()) {
     Pending next = std::move(pending.back());
     pending.pop_back();
-    ParamNode* node = tree.Attach(next.parent, ReadGroupRecord(ini, next.section, members));
+    found = ini.FindSectionId(next.section, found);
+    ParamNode* node = tree.Attach(next.parent, ReadGroupRecord(ini, found, next.section, members));
     if (!first) first = node;
     // Pushed in reverse so that the first member and its subtree come next.
     const auto names = SplitMemberList(members);

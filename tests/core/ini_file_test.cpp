@@ -91,8 +91,15 @@ TEST(IniFile, ReadsThroughAFoundSectionAsByName) {
       "[GROUP.sub]\n"
       "Extra=1\n"
       "[Empty]\n");
+  const IniSectionId none;
+  const IniSectionId group = ini.FindSectionId("Group.Sub");
+  const IniSectionId empty = ini.FindSectionId("Empty", group);
   for (const char* section : {"Group.Sub", "group.SUB", "Empty", "Missing"}) {
     const IniSectionId id = ini.FindSectionId(section);
+    // Whatever section is tried first, the one found is the same.
+    for (const IniSectionId previous : {none, group, empty}) {
+      EXPECT_EQ(ini.FindSectionId(section, previous).value, id.value) << section;
+    }
     for (const char* key : {"Type", "COUNT", "name", "Extra", "none"}) {
       SCOPED_TRACE(std::string(section) + " " + key);
       EXPECT_EQ(ini.ReadString(id, key, "d"), ini.ReadString(section, key, "d"));
