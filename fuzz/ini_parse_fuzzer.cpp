@@ -16,6 +16,13 @@ std::string AfterReparse(std::string value) {
   return value;
 }
 
+std::string LowerAscii(std::string name) {
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,8 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto sections = ini.SectionNames();
   Check(again.SectionNames() == sections, "sections survive serializing");
   std::size_t keys = 0;
+  qf::IniSectionId previous;
   for (const std::string& section : sections) {
     Check(ini.HasSection(section), "listed section is found");
+    // Trying the next section first finds the same section as the look-up,
+    // whether the guess is right, wrong or spelt in another case.
+    const qf::IniSectionId found = ini.FindSectionId(section);
+    Check(ini.FindSectionId(section, previous).value == found.value, "guessed in order");
+    Check(ini.FindSectionId(section, found).value == found.value, "guessed wrong");
+    Check(ini.FindSectionId(LowerAscii(section), previous).value == found.value,
+          "guessed in another case");
+    previous = found;
     const auto names = ini.ReadSectionKeys(section);
     Check(again.ReadSectionKeys(section) == names, "keys survive serializing");
     const auto entries = ini.ReadSectionEntries(section);
