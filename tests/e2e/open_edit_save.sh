@@ -66,8 +66,11 @@ click() {
   xdotool mousemove --sync --window "$1" "$2" "$3" click 1
 }
 
-# Types into the window that has the focus: a file name, then Enter.
+# Types into the window that has the focus: a file name, then Enter. A window
+# shows before its field has the keyboard focus; keys sent in between are lost,
+# so the window is given a moment to settle.
 type_name() {
+  sleep 0.5
   xdotool windowfocus --sync "$1"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 15 "$2"
