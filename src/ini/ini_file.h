@@ -91,7 +91,7 @@ class IniFile {
   const std::vector<IniRepeat>& RepeatedKeys() const { return repeated_keys_; }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr std::uint32_t kNone = IniSectionId{}.value;
   // A section with no more keys than this is searched key by key: for the few
   // keys of a parameter that is faster than hashing, and it keeps the index,
   // which is touched at random, small (loading is bound by memory traffic).

@@ -79,8 +79,7 @@ class LimitCounter {
   // takes from it and its items. Costed at every mention, as the reader reads
   // it: mentions are bounded by the member lists, and the item look-ups by the
   // item limit.
-  Cost ParameterCost(const std::string& name) {
-    const IniSectionId section = ini_.FindSectionId(name);
+  Cost ParameterCost(const std::string& name, IniSectionId section) {
     Cost cost{1, ParameterItems(section), 1, name.size()};
     for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
       cost.text = Add(cost.text, SizeOf(section, key));
@@ -104,9 +103,9 @@ class LimitCounter {
     return value ? value->size() : 0;
   }
 
-  Frame MakeFrame(std::string section) {
+  Frame MakeFrame(std::string section, IniSectionId found) {
     Frame frame;
-    const std::string list = ini_.ReadString(section, keys::kGroup, "");
+    const std::string list = ini_.ReadString(found, keys::kGroup, "");
     const auto names = SplitMemberList(list);
     // Every member becomes a node named by its whole path: count those names
     // before holding them, or one long name with many members exhausts memory.
@@ -115,7 +114,7 @@ class LimitCounter {
     member_paths_ = Add(member_paths_, paths);
     if (member_paths_ > limits_.max_text_bytes) ThrowText();
     for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
-    frame.cost.text = Add(section.size(), SizeOf(ini_.FindSectionId(section), keys::kName));
+    frame.cost.text = Add(section.size(), SizeOf(found, keys::kName));
     frame.section = std::move(section);
     return frame;
   }
@@ -123,8 +122,9 @@ class LimitCounter {
   // Depth first with an explicit stack; each group section is costed once.
   Cost GroupCost(const std::string& root) {
     std::vector<Frame> stack;
-    stack.push_back(MakeFrame(root));
-    if (stack.back().members.empty()) return ParameterCost(root);
+    const IniSectionId root_section = ini_.FindSectionId(root);
+    stack.push_back(MakeFrame(root, root_section));
+    if (stack.back().members.empty()) return ParameterCost(root, root_section);
     Cost finished;
     while (!stack.empty()) {
       Frame& top = stack.back();
@@ -144,12 +144,13 @@ class LimitCounter {
         Merge(top.cost, known->second);
         continue;
       }
-      if (SizeOf(ini_.FindSectionId(member), keys::kGroup) == 0) {
-        Merge(top.cost, ParameterCost(member));
+      const IniSectionId section = ini_.FindSectionId(member);
+      if (SizeOf(section, keys::kGroup) == 0) {
+        Merge(top.cost, ParameterCost(member, section));
         continue;
       }
       if (stack.size() >= limits_.max_depth) ThrowDepth();
-      stack.push_back(MakeFrame(member));
+      stack.push_back(MakeFrame(member, section));
     }
     return finished;
   }
