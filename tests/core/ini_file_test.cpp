@@ -129,13 +129,20 @@ TEST(IniFile, WritesAppendSectionsAndKeysAndReplaceInPlace) {
   EXPECT_EQ(IniFile().Serialize(), "");
 }
 
+// The name is appended to, not prepended: GCC 12 at -O3 warns falsely about
+// overlapping copies in "S" + std::to_string(n) (-Wrestrict, GCC bug 105329).
+std::string Numbered(const char* prefix, int n) {
+  std::string name = prefix;
+  name += std::to_string(n);
+  return name;
+}
+
 TEST(IniFile, ManyKeysStayReachable) {
   IniFile ini;
-  for (int i = 0; i < 20000; ++i)
-    ini.WriteInteger("S" + std::to_string(i % 7), std::to_string(i), i);
+  for (int i = 0; i < 20000; ++i) ini.WriteInteger(Numbered("S", i % 7), std::to_string(i), i);
   const IniFile back = IniFile::Parse(ini.Serialize());
   for (int i = 0; i < 20000; i += 997) {
-    EXPECT_EQ(back.ReadInteger("s" + std::to_string(i % 7), std::to_string(i), -1), i);
+    EXPECT_EQ(back.ReadInteger(Numbered("s", i % 7), std::to_string(i), -1), i);
   }
   EXPECT_EQ(back.KeyCount(), 20000u);
 }
