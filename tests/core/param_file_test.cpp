@@ -158,6 +158,10 @@ struct ReadCase {
   std::string outline;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class ReadingEdgeCases : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadingEdgeCases, BuildsTheTreeTheRulesGive) {
