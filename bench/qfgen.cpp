@@ -1,5 +1,5 @@
-// qfgen: writes a generated parameter file.
-//   qfgen [--group] [--params N] [--seed S] OUT
+// qfgen: writes a generated parameter file; OUT "-" is standard output.
+//   qfgen [--group] [--params N] [--seed S] OUT|-
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-  std::fputs("usage: qfgen [--group] [--params N] [--seed S] OUT\n", stderr);
+  std::fputs("usage: qfgen [--group] [--params N] [--seed S] OUT|-\n", stderr);
   return 2;
 }
 
@@ -37,7 +37,16 @@ int main(int argc, char** argv) {
     }
     if (out.empty()) return Usage();
     qf::bench::ParamFileGenerator generator(options);
-    qf::SafeWriteFile(out, generator.Bytes());
+    const std::string bytes = generator.Bytes();
+    if (out == "-") {
+      if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+          std::fflush(stdout) != 0) {
+        std::perror("qfgen: standard output");
+        return 1;
+      }
+    } else {
+      qf::SafeWriteFile(out, bytes);
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "qfgen: %s\n", e.what());
     return 1;
