@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "hostile_files.h"
 #include "ini/ini_file.h"
 #include "param_file_generator.h"
 #include "paramfile/param_reader.h"
@@ -96,6 +97,23 @@ void BM_Save(benchmark::State& state) {
   Report(state, sample);
 }
 
+// A file of sections only, their names random or built to collide in the
+// index as its hash was before it was keyed: a parse must cost the same.
+void BM_IniParseSections(benchmark::State& state) {
+  const bool colliding = state.range(0) != 0;
+  const auto count = static_cast<std::size_t>(state.range(1));
+  const std::string bytes =
+      qf::bench::SectionsFile(qf::bench::SectionNames(count, colliding, kSeed));
+  for (auto _ : state) {
+    qf::IniFile ini = qf::IniFile::Parse(bytes);
+    benchmark::DoNotOptimize(ini);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  state.counters["per_section"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+
 int CountPair(void* user, const char*, const char*, const char*) {
   ++*static_cast<std::int64_t*>(user);
   return 1;
@@ -133,6 +151,11 @@ BENCHMARK(BM_InihParse)->Apply(Sizes);
 BENCHMARK(BM_Load)->Apply(Sizes);
 BENCHMARK(BM_BuildTree)->Apply(Sizes);
 BENCHMARK(BM_Save)->Apply(Sizes);
+BENCHMARK(BM_IniParseSections)
+    ->ArgNames({"colliding", "sections"})
+    ->ArgsProduct({{0, 1}, {1'000, 10'000, 100'000}})
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", Least);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <QSessionManager>
+#include <csignal>
 #include <exception>
 
 #include "app/application.h"
@@ -6,6 +7,8 @@
 #include "mainform/qt_dialogs.h"
 
 int main(int argc, char* argv[]) {
+  // A file-size limit then fails a save with an error instead of killing the editor.
+  std::signal(SIGXFSZ, SIG_IGN);
   TApplication app(argc, argv);
   try {
     const auto form = TMainForm::Create(std::make_unique<TQtDialogs>());

@@ -1,5 +1,6 @@
 #include "cli/application.h"
 
+#include <cstring>
 #include <new>
 
 #include "cli/check_command.h"
@@ -8,6 +9,7 @@
 #include "cli/dump_command.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
+#include "cli/output_buffer.h"
 #include "cli/usage_error.h"
 #include "paramfile/file_error.h"
 
@@ -28,7 +30,7 @@ int Application::Run(const std::vector<std::string>& args) {
   }
   // A full disk or a closed pipe must not pass for success.
   out_.flush();
-  if (!out_) return Fail("Unable to write to standard output");
+  if (!out_) return Fail("Unable to write to standard output: " + OutputFailure());
   return status;
 }
 
@@ -49,6 +51,13 @@ int Application::Dispatch(const std::vector<std::string>& args) {
       return CheckCommand::Run(options, out_);
   }
   return kExitFailure;
+}
+
+// The reason the output buffer kept, where it is the program's own.
+std::string Application::OutputFailure() const {
+  const auto* buffer = dynamic_cast<const OutputBuffer*>(out_.rdbuf());
+  if (buffer && buffer->error() != 0) return std::strerror(buffer->error());
+  return "the write failed";
 }
 
 int Application::Fail(const std::string& message) {

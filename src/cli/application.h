@@ -18,6 +18,7 @@ class Application {
  private:
   int Dispatch(const std::vector<std::string>& args);
   int Fail(const std::string& message);
+  std::string OutputFailure() const;
 
   std::ostream& out_;
   std::ostream& err_;

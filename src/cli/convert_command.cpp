@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <new>
+
 #include "cli/exit_status.h"
 #include "cli/input_document.h"
+#include "paramfile/display_path.h"
 #include "paramfile/file_error.h"
 #include "paramfile/param_writer.h"
 #include "paramfile/safe_file_writer.h"
@@ -16,9 +19,12 @@ int ConvertCommand::Run(const Options& options) {
   InputDocument document = InputDocument::Open(in, options.model);
   document.ReleaseIni();
   const int to = options.to.value_or(document.model());
-  const std::string bytes = SaveBytes(document.header(), document.tree(), to);
   RefuseSameFile(in, out);
-  SafeWriteFile(out, bytes);
+  try {
+    SafeWriteFile(out, SaveBytes(document.header(), document.tree(), to));
+  } catch (const std::bad_alloc&) {
+    throw FileError("Unable to write to " + DisplayPath(out) + ": out of memory");
+  }
   return kExitSuccess;
 }
 
@@ -29,8 +35,8 @@ void ConvertCommand::RefuseSameFile(const std::string& in, const std::string& ou
   struct stat out_info {};
   if (::stat(in.c_str(), &in_info) != 0 || ::stat(out.c_str(), &out_info) != 0) return;
   if (in_info.st_dev == out_info.st_dev && in_info.st_ino == out_info.st_ino) {
-    throw FileError("Unable to write to " + out + ": it is the input file " + in +
-                    ", which is never written");
+    throw FileError("Unable to write to " + DisplayPath(out) + ": it is the input file " +
+                    DisplayPath(in) + ", which is never written");
   }
 }
 

@@ -1,10 +1,13 @@
 // What check found, in the order found: each a section of the file and a
-// message about it.
+// message about it. A file can repeat one mistake millions of times, so only
+// so many findings of one kind are kept, and the rest are counted.
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qf::cli {
@@ -16,15 +19,32 @@ struct Finding {
 
 class FindingList {
  public:
+  static constexpr std::size_t kMaxOfAKind = 1000;
+
   void Add(std::string_view section, std::string message);
 
   bool Empty() const { return findings_.empty(); }
+  // The findings kept, at most kMaxOfAKind of each kind.
   const std::vector<Finding>& Items() const { return findings_; }
-  // One line each: "FILE: [section] message".
+  // Findings not kept, of all kinds.
+  std::size_t Omitted() const;
+  // One line each: "FILE: [section] message"; after the last kept finding of
+  // a kind with more, "FILE: N more findings like the one above".
   void Print(std::ostream& out, std::string_view file) const;
 
  private:
+  // The message with its quoted texts and numbers left out: "member \"a\" is
+  // repeated" and "member \"b\" is repeated" are one kind.
+  static std::string KindOf(std::string_view message);
+
+  struct KindCount {
+    std::size_t kept = 0;
+    std::size_t omitted = 0;
+    std::size_t last_kept = 0;  // index in findings_
+  };
+
   std::vector<Finding> findings_;
+  std::unordered_map<std::string, KindCount> kinds_;
 };
 
 }  // namespace qf::cli

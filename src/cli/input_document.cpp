@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "cli/model_choice.h"
+#include "paramfile/display_path.h"
 #include "paramfile/file_error.h"
 #include "paramfile/file_reader.h"
 #include "paramfile/param_reader.h"
@@ -18,8 +20,17 @@ InputDocument InputDocument::Open(const std::string& path, std::optional<int> re
   // left to it, as it names them the same way.
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 && errno == ENOENT) {
-    throw FileError("Unable to read " + path + ": " + std::strerror(ENOENT));
+    throw FileError("Unable to read " + DisplayPath(path) + ": " + std::strerror(ENOENT));
   }
+  try {
+    return Load(path, requested_model, limits);
+  } catch (const std::bad_alloc&) {
+    throw FileError("Unable to load " + DisplayPath(path) + ": out of memory");
+  }
+}
+
+InputDocument InputDocument::Load(const std::string& path, std::optional<int> requested_model,
+                                  const LoadLimits& limits) {
   InputDocument document;
   document.path_ = path;
   document.ini_ = IniFile::Parse(ReadParamFile(path, limits.max_file_size));
@@ -29,7 +40,7 @@ InputDocument InputDocument::Open(const std::string& path, std::optional<int> re
   try {
     document.tree_ = LoadTree(document.ini_, document.model_, limits);
   } catch (const LoadError& error) {
-    throw FileError("Unable to load " + path + ": " + error.what());
+    throw FileError("Unable to load " + DisplayPath(path) + ": " + error.what());
   }
   return document;
 }

@@ -35,6 +35,8 @@ class InputDocument {
 
  private:
   InputDocument() = default;
+  static InputDocument Load(const std::string& path, std::optional<int> requested_model,
+                            const LoadLimits& limits);
 
   std::string path_;
   IniFile ini_;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "ini/ini_index.h"
+
 namespace qf::cli {
 
 class NameSet {
@@ -17,7 +19,8 @@ class NameSet {
  private:
   static std::string Folded(std::string_view name);
 
-  std::unordered_set<std::string> names_;
+  // Keyed: the names come from the file.
+  std::unordered_set<std::string, NameHash> names_;
 };
 
 }  // namespace qf::cli

@@ -1,6 +1,7 @@
 #include "cli/param_checker.h"
 
 #include "cli/header_checker.h"
+#include "cli/layout_name_checker.h"
 #include "cli/name_set.h"
 #include "cli/section_checker.h"
 #include "cli/structure_checker.h"
@@ -14,6 +15,7 @@ FindingList ParamChecker::Check(const InputDocument& document) {
   HeaderChecker(ini, model).Check(findings);
   const StructureChecker structure(ini, model);
   const SectionChecker sections(ini, model);
+  const LayoutNameChecker names(model);
   structure.CheckRepeats(findings);
   structure.CheckRoot(findings);
   // A section that several nodes read (a repeated member) is checked once.
@@ -22,6 +24,7 @@ FindingList ParamChecker::Check(const InputDocument& document) {
     const one_param* record = node.Record();
     if (!record || !reached.Insert(record->local_name)) return;
     structure.CheckRecord(*record, findings);
+    names.Check(*record, findings);
     if (ini.HasSection(record->local_name)) sections.Check(*record, findings);
   });
   structure.CheckUnreached(reached, findings);

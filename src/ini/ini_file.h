@@ -85,6 +85,9 @@ class IniFile {
 
   std::string Serialize() const;
 
+  // The bytes of the parsed file (without a byte-order mark) and of what was
+  // written since.
+  std::size_t TextBytes() const { return text_.size(); }
   std::size_t SectionCount() const { return sections_.size(); }
   std::size_t KeyCount() const { return entries_.size(); }
   const std::vector<IniRepeat>& RepeatedSections() const { return repeated_sections_; }

@@ -1,6 +1,7 @@
 #include "ini/ini_index.h"
 
 #include <cstring>
+#include <random>
 
 namespace qf {
 namespace {
@@ -10,7 +11,6 @@ constexpr unsigned char FoldAscii(unsigned char c) {
 }
 
 constexpr std::size_t kMinCapacity = 16;
-constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ull;
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
@@ -31,27 +31,84 @@ std::uint64_t FoldWord(std::uint64_t word) {
   return word | (upper >> 2);
 }
 
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
-  hash ^= word;
-  hash *= 0xFF51AFD7ED558CCDull;
-  return hash ^ (hash >> 31);
+struct HashKey {
+  std::uint64_t k0;
+  std::uint64_t k1;
+};
+
+// Drawn once per process from the system's random source: a file cannot know
+// it, so it cannot pick names that share their slots.
+const HashKey& ProcessKey() {
+  static const HashKey key = [] {
+    std::random_device device;
+    const auto word = [&device] { return (std::uint64_t{device()} << 32) | device(); };
+    const std::uint64_t k0 = word();
+    return HashKey{k0, word()};
+  }();
+  return key;
 }
+
+// SipHash-1-3 (one compression round, three finalization rounds): a keyed
+// pseudo-random function, as hash tables of untrusted names use it.
+class SipHash {
+ public:
+  explicit SipHash(const HashKey& key)
+      : v0_(key.k0 ^ 0x736F6D6570736575ull),
+        v1_(key.k1 ^ 0x646F72616E646F6Dull),
+        v2_(key.k0 ^ 0x6C7967656E657261ull),
+        v3_(key.k1 ^ 0x7465646279746573ull) {}
+
+  void Absorb(std::uint64_t word) {
+    v3_ ^= word;
+    Round();
+    v0_ ^= word;
+  }
+
+  std::uint64_t Finish() {
+    v2_ ^= 0xFF;
+    Round();
+    Round();
+    Round();
+    return v0_ ^ v1_ ^ v2_ ^ v3_;
+  }
+
+ private:
+  static std::uint64_t Rotate(std::uint64_t x, int bits) {
+    return (x << bits) | (x >> (64 - bits));
+  }
+
+  void Round() {
+    v0_ += v1_;
+    v1_ = Rotate(v1_, 13) ^ v0_;
+    v0_ = Rotate(v0_, 32);
+    v2_ += v3_;
+    v3_ = Rotate(v3_, 16) ^ v2_;
+    v0_ += v3_;
+    v3_ = Rotate(v3_, 21) ^ v0_;
+    v2_ += v1_;
+    v1_ = Rotate(v1_, 17) ^ v2_;
+    v2_ = Rotate(v2_, 32);
+  }
+
+  std::uint64_t v0_, v1_, v2_, v3_;
+};
 
 }  // namespace
 
 // Eight bytes at a time, with 'A'..'Z' folded to lower case inside the word:
-// names are hashed and compared on every read, so this is the reader's hot path.
+// names are hashed on every look-up that the reader cannot avoid.
 std::uint32_t IniIndex::Hash(std::uint32_t scope, std::string_view name) {
-  std::uint64_t hash = kSeed ^ (std::uint64_t{scope} << 32) ^ name.size();
+  SipHash hash(ProcessKey());
+  const std::uint64_t length = name.size();
+  hash.Absorb(scope);
   while (name.size() >= 8) {
-    hash = Mix(hash, FoldWord(LoadWord(name.data(), 8)));
+    hash.Absorb(FoldWord(LoadWord(name.data(), 8)));
     name.remove_prefix(8);
   }
-  if (!name.empty()) hash = Mix(hash, FoldWord(LoadWord(name.data(), name.size())));
-  hash ^= hash >> 29;
-  hash *= 0xBF58476D1CE4E5B9ull;
-  hash ^= hash >> 32;
-  return static_cast<std::uint32_t>(hash);
+  // The last word carries the length in its top byte, as in SipHash.
+  hash.Absorb(FoldWord(LoadWord(name.data(), name.size())) | (length << 56));
+  const std::uint64_t result = hash.Finish();
+  return static_cast<std::uint32_t>(result ^ (result >> 32));
 }
 
 bool IniIndex::SameName(std::string_view a, std::string_view b) {

@@ -1,6 +1,8 @@
 // An open-addressing hash index of names that match without regard to the case
 // of ASCII letters. Names are not stored here: the owner keeps them, and the
-// index asks for the name of a stored value when it must compare.
+// index asks for the name of a stored value when it must compare. The hash is
+// keyed per process, so that no file can choose names that pile up in one run
+// of slots.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,8 @@ namespace qf {
 
 class IniIndex {
  public:
+  // The same for names that differ only in the case of ASCII letters; keyed
+  // with a random key drawn once per process.
   static std::uint32_t Hash(std::uint32_t scope, std::string_view name);
   static bool SameName(std::string_view a, std::string_view b);
 
@@ -49,6 +53,11 @@ class IniIndex {
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
   std::size_t used_ = 0;
+};
+
+// For standard unordered containers of names from a file: the keyed hash.
+struct NameHash {
+  std::size_t operator()(std::string_view name) const { return IniIndex::Hash(0, name); }
 };
 
 }  // namespace qf

@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "paramfile/display_path.h"
 #include "paramfile/file_error.h"
 
 namespace qf {
 namespace {
 
 [[noreturn]] void ThrowReadError(const std::string& path, const std::string& reason) {
-  throw FileError("Unable to read " + path + ": " + reason);
+  throw FileError("Unable to read " + DisplayPath(path) + ": " + reason);
 }
 
 class Descriptor {

@@ -1,6 +1,7 @@
 #include "paramfile/load_limits.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,6 +24,20 @@ std::string FoldedName(std::string_view name) {
   return folded;
 }
 
+// A limit as it applies to one file: the fixed one, or the file's share where
+// that is smaller, with the words that say which.
+struct Bound {
+  std::uint64_t value = 0;
+  std::string which;
+};
+
+Bound BoundFor(std::uint64_t fixed, std::uint64_t floor, std::uint64_t share,
+               std::uint64_t file_bytes) {
+  const std::uint64_t scaled = std::max(floor, share);
+  if (scaled >= fixed) return {fixed, ""};
+  return {scaled, ", the most for a file of " + std::to_string(file_bytes) + " bytes"};
+}
+
 struct Cost {
   std::uint64_t nodes = 1;
   std::uint64_t items = 0;
@@ -32,27 +47,37 @@ struct Cost {
 
 class LimitCounter {
  public:
-  LimitCounter(const IniFile& ini, const LoadLimits& limits) : ini_(ini), limits_(limits) {}
+  LimitCounter(const IniFile& ini, const LoadLimits& limits)
+      : ini_(ini),
+        limits_(limits),
+        nodes_(BoundFor(limits.max_nodes, limits.min_nodes,
+                        FileBytes() / std::max<std::uint64_t>(limits.file_bytes_per_node, 1),
+                        FileBytes())),
+        items_(BoundFor(limits.max_list_items, limits.min_list_items,
+                        FileBytes() / std::max<std::uint64_t>(limits.file_bytes_per_item, 1),
+                        FileBytes())),
+        text_(BoundFor(limits.max_text_bytes, limits.min_text_bytes,
+                       FileBytes() * limits.text_bytes_per_file_byte, FileBytes())) {}
 
   void CheckFlat() const {
     const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
-    if (entries.size() > limits_.max_nodes) ThrowNodes();
+    if (entries.size() > nodes_.value) ThrowNodes();
     std::uint64_t items = 0;
     IniSectionId section;
     for (const auto& entry : entries) {
       section = ini_.FindSectionId(entry.first, section);
       items = Add(items, ParameterItems(section));
     }
-    if (items > limits_.max_list_items) ThrowItems();
+    if (items > items_.value) ThrowItems();
   }
 
   // The flat layout reads each section once, so its texts are bounded by the
   // file; the group layout can read one section for many nodes.
   void CheckGroup() {
     const Cost root = GroupCost(keys::kRootSection);
-    if (root.nodes > limits_.max_nodes) ThrowNodes();
-    if (root.items > limits_.max_list_items) ThrowItems();
-    if (root.text > limits_.max_text_bytes) ThrowText();
+    if (root.nodes > nodes_.value) ThrowNodes();
+    if (root.items > items_.value) ThrowItems();
+    if (root.text > text_.value) ThrowText();
   }
 
  private:
@@ -90,7 +115,7 @@ class LimitCounter {
     cost.text = Add(cost.text, value ? value->size() : default_size);
     // Items are looked up only within the limit.
     items_looked_up_ = Add(items_looked_up_, cost.items);
-    if (items_looked_up_ > limits_.max_list_items) ThrowItems();
+    if (items_looked_up_ > items_.value) ThrowItems();
     for (std::uint64_t i = 0; i < cost.items; ++i) {
       cost.text = Add(cost.text, SizeOf(section, std::to_string(i)));
     }
@@ -107,12 +132,14 @@ class LimitCounter {
     Frame frame;
     const std::string list = ini_.ReadString(found, keys::kGroup, "");
     const auto names = SplitMemberList(list);
+    members_listed_ = Add(members_listed_, names.size());
+    if (members_listed_ > nodes_.value) ThrowNodes();
     // Every member becomes a node named by its whole path: count those names
     // before holding them, or one long name with many members exhausts memory.
     std::uint64_t paths = 0;
     for (std::string_view member : names) paths = Add(paths, section.size() + 1 + member.size());
     member_paths_ = Add(member_paths_, paths);
-    if (member_paths_ > limits_.max_text_bytes) ThrowText();
+    if (member_paths_ > text_.value) ThrowText();
     for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
     frame.cost.text = Add(section.size(), SizeOf(found, keys::kName));
     frame.section = std::move(section);
@@ -162,18 +189,19 @@ class LimitCounter {
     group.text = Add(group.text, member.text);
   }
 
+  std::uint64_t FileBytes() const { return ini_.TextBytes(); }
+
   [[noreturn]] void ThrowNodes() const {
-    throw LoadError("the file would make more than " + std::to_string(limits_.max_nodes) +
-                    " groups and parameters");
+    throw LoadError("the file would make more than " + std::to_string(nodes_.value) +
+                    " groups and parameters" + nodes_.which);
   }
   [[noreturn]] void ThrowItems() const {
-    throw LoadError("the file would make more than " + std::to_string(limits_.max_list_items) +
-                    " list items");
+    throw LoadError("the file would make more than " + std::to_string(items_.value) +
+                    " list items" + items_.which);
   }
   [[noreturn]] void ThrowText() const {
-    throw LoadError("the file would make more than " +
-                    std::to_string(limits_.max_text_bytes / (1024 * 1024)) +
-                    " MiB of names and texts");
+    throw LoadError("the file would make more than " + std::to_string(text_.value / (1024 * 1024)) +
+                    " MiB of names and texts" + text_.which);
   }
   [[noreturn]] void ThrowDepth() const {
     throw LoadError("groups nest deeper than " + std::to_string(limits_.max_depth) + " levels");
@@ -181,8 +209,12 @@ class LimitCounter {
 
   const IniFile& ini_;
   const LoadLimits& limits_;
-  std::unordered_map<std::string, Cost> memo_;
-  std::uint64_t member_paths_ = 0;  // bytes of the member paths held so far
+  Bound nodes_;
+  Bound items_;
+  Bound text_;
+  std::unordered_map<std::string, Cost, NameHash> memo_;  // keyed: names from the file
+  std::uint64_t member_paths_ = 0;                        // bytes of the member paths held so far
+  std::uint64_t members_listed_ = 0;  // members of the group sections costed so far
   std::uint64_t items_looked_up_ = 0;
 };
 

@@ -97,7 +97,7 @@ TEST(Convert, AFailedConvertLeavesOutAndInAsTheyWere) {
   };
   const Case cases[] = {
       {dir / "missing.ini", out, "No such file or directory"},
-      {FixturePath("over_limits_doubling.ini"), out, "more than 4000000 groups"},
+      {FixturePath("over_limits_doubling.ini"), out, "more than 100000 groups"},
       {dir / "sub", out, "Is a directory"},
       {in, in, "it is the input file"},
       {in, link, "it is the input file"},

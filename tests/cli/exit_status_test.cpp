@@ -73,12 +73,12 @@ TEST(ExitStatus, InputAndLimitFailuresAreTwoAndNameThePath) {
       {{"check", doubling},
        2,
        "Unable to load " + doubling +
-           ": the file would make more than 4000000 groups and "
-           "parameters"},
-      {{"dump", "--json", doubling}, 2, "more than 4000000 groups and parameters"},
+           ": the file would make more than 100000 groups and "
+           "parameters, the most for a file of"},
+      {{"dump", "--json", doubling}, 2, "more than 100000 groups and parameters"},
       {{"dump", items},
        2,
-       "Unable to load " + items + ": the file would make more than " + "16000000 list items"},
+       "Unable to load " + items + ": the file would make more than " + "1000000 list items"},
       // The limits apply to the layout read: as QF7A the doubling file has no "Param".
       {{"dump", "--model", "QF7A", doubling}, 0, ""},
   };
@@ -90,7 +90,7 @@ TEST(ExitStatus, SuccessFindingsAndAFailedWrite) {
   ExpectStatus({{"check", FixturePath("check_qf_missing.ini")}, 1, ""});
   const RunResult full = RunQfparams({"dump", FixturePath("example.ini")}, "/dev/full");
   EXPECT_EQ(full.status, 2);
-  EXPECT_EQ(full.err, "qfparams: Unable to write to standard output\n");
+  EXPECT_EQ(full.err, "qfparams: Unable to write to standard output: No space left on device\n");
 }
 
 TEST(ExitStatus, HelpAndVersion) {

@@ -3,8 +3,14 @@
 #include "ini/ini_index.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace qf {
 namespace {
@@ -29,6 +35,43 @@ TEST(IniIndex, EveryByteFoldsOnlyIfItIsAnAsciiLetter) {
       }
     }
   }
+}
+
+const char* const kKeyedNames[] = {"Main", "Param", "Main.group.parameter", "x"};
+
+// Run by TheHashIsKeyedPerProcess in a new process of this program: prints
+// the hashes of the names there.
+TEST(IniIndex, PrintHashesForAnotherProcess) {
+  if (!std::getenv("QF_PRINT_HASHES")) GTEST_SKIP() << "run by TheHashIsKeyedPerProcess";
+  for (const char* name : kKeyedNames) std::cout << "hash " << IniIndex::Hash(0, name) << '\n';
+}
+
+std::vector<std::uint32_t> HashesInANewProcess() {
+  const std::string command = "QF_PRINT_HASHES=1 /proc/" + std::to_string(::getpid()) +
+                              "/exe --gtest_filter=IniIndex.PrintHashesForAnotherProcess";
+  std::vector<std::uint32_t> hashes;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return hashes;
+  char line[256];
+  while (std::fgets(line, sizeof line, pipe)) {
+    unsigned long hash = 0;
+    if (std::sscanf(line, "hash %lu", &hash) == 1)
+      hashes.push_back(static_cast<std::uint32_t>(hash));
+  }
+  ::pclose(pipe);
+  return hashes;
+}
+
+// A file cannot choose names that share their slots: what names hash to
+// differs from one process to the next.
+TEST(IniIndex, TheHashIsKeyedPerProcess) {
+  const std::vector<std::uint32_t> first = HashesInANewProcess();
+  const std::vector<std::uint32_t> second = HashesInANewProcess();
+  ASSERT_EQ(first.size(), std::size(kKeyedNames));
+  ASSERT_EQ(second.size(), std::size(kKeyedNames));
+  int same = 0;
+  for (std::size_t i = 0; i < first.size(); ++i) same += first[i] == second[i] ? 1 : 0;
+  EXPECT_EQ(same, 0) << "the same hash in two processes";
 }
 
 TEST(IniIndex, LengthAndScopeTakePart) {

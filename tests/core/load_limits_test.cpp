@@ -38,7 +38,7 @@ std::string EmptyNameChain(int levels) {
 
 TEST(LoadLimits, DoublingMemberListsAlwaysEndInTheError) {
   for (int levels : {23, 40, 64, 200}) {
-    EXPECT_NE(LoadErrorOf(DoublingFile(levels), 1).find("more than 4000000 groups and parameters"),
+    EXPECT_NE(LoadErrorOf(DoublingFile(levels), 1).find("more than 100000 groups and parameters"),
               std::string::npos)
         << levels;
   }

@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 
 #include "form_driver.h"
@@ -386,17 +389,24 @@ void FileCommandsTest::cursorAndBarWhileSaving() {
   QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
-// A name of the longest length a directory takes: the file itself can be
-// written, but no file beside it with a longer name can be made.
+// A file-size limit stops the new content part-way, as a full disk would;
+// SIGXFSZ is ignored here as the editor ignores it.
 void FileCommandsTest::failedSaveKeepsTheFlagAndTheFile() {
   TFormDriver d;
   d.PickVersion(qf::kVersionQF7B);
   d.Load(kGroupFile);
   d.Select({0, 0});
   d.Type("ValueEdit", "6");
-  const QString target = d.WriteFile(QString(251, QLatin1Char('f')) + ".ini", "old content\r\n");
+  const QString target = d.WriteFile("target.ini", "old content\r\n");
   d.dialogs().save_names.push_back(target);
+  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const rlimit small{16, saved.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &small);
   d.form().SaveActionExecute();
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous_handler);
 
   QCOMPARE(d.dialogs().errors.size(), 1);
   QVERIFY2(d.dialogs().errors[0].startsWith("Unable to write to " + target + ": "),
