@@ -61,10 +61,6 @@ std::string FieldValue(const one_param& record, RecordField field) {
   return {};
 }
 
-std::string Section(const std::string& local_name) {
-  return "[" + DisplayText(local_name) + "] ";
-}
-
 }  // namespace
 
 void DiffTextWriter::Write(const InputDocument& first, const InputDocument& second,
@@ -76,22 +72,23 @@ void DiffTextWriter::Write(const InputDocument& first, const InputDocument& seco
 
 void DiffTextWriter::WriteHeaderField(const InputDocument& first, const InputDocument& second,
                                       HeaderField field) {
-  out_ << Section(keys::kHeaderSection) << HeaderKey(field) << ": " << HeaderValue(first, field)
-       << " -> " << HeaderValue(second, field) << '\n';
+  WriteSection(keys::kHeaderSection);
+  out_ << HeaderKey(field) << ": " << HeaderValue(first, field) << " -> "
+       << HeaderValue(second, field) << '\n';
 }
 
 void DiffTextWriter::WriteRecord(const RecordDifference& difference) {
   switch (difference.change) {
     case RecordChange::kOnlyInFirst: {
       const one_param& record = *difference.first->Record();
-      out_ << Section(record.local_name) << "only in first: " << NameText(record.param_name)
-           << '\n';
+      WriteSection(record.local_name);
+      out_ << "only in first: " << NameText(record.param_name) << '\n';
       break;
     }
     case RecordChange::kOnlyInSecond: {
       const one_param& record = *difference.second->Record();
-      out_ << Section(record.local_name) << "only in second: " << NameText(record.param_name)
-           << '\n';
+      WriteSection(record.local_name);
+      out_ << "only in second: " << NameText(record.param_name) << '\n';
       break;
     }
     case RecordChange::kChanged:
@@ -106,13 +103,17 @@ void DiffTextWriter::WriteRecord(const RecordDifference& difference) {
 void DiffTextWriter::WriteField(const RecordDifference& difference, RecordField field) {
   const one_param& first = *difference.first->Record();
   const one_param& second = *difference.second->Record();
-  out_ << Section(first.local_name);
+  WriteSection(first.local_name);
   if (field == RecordField::kLocalName && difference.moved) {
     out_ << "moved to " << NameText(second.local_name) << '\n';
     return;
   }
   out_ << FieldKey(field) << ": " << FieldValue(first, field) << " -> " << FieldValue(second, field)
        << '\n';
+}
+
+void DiffTextWriter::WriteSection(std::string_view local_name) {
+  out_ << '[' << DisplayText(local_name) << "] ";
 }
 
 void DiffTextWriter::WriteSummary(const ComparisonCounts& counts) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "cli/input_document.h"
 #include "compare/file_comparison.h"
@@ -28,6 +29,7 @@ class DiffTextWriter {
   void WriteHeaderField(const InputDocument& first, const InputDocument& second, HeaderField field);
   void WriteRecord(const RecordDifference& difference);
   void WriteField(const RecordDifference& difference, RecordField field);
+  void WriteSection(std::string_view local_name);
   void WriteSummary(const ComparisonCounts& counts);
 
   std::ostream& out_;
