@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "compare/folded_name.h"
 #include "compare/record_matcher.h"
+#include "ini/ini_index.h"
 
 namespace qf {
 namespace {
@@ -83,7 +83,7 @@ FileComparison FileComparison::Compare(const ComparedFile& first, const Compared
       const one_param& b = matcher.Second().Record(j);
       const FieldSet fields = DifferingFields(a, b);
       if (!fields.Empty()) {
-        const bool moved = !FoldedNameEqual{}(a.local_name, b.local_name);
+        const bool moved = !IniIndex::SameName(a.local_name, b.local_name);
         comparison.records_.push_back(
             {RecordChange::kChanged, moved, fields, first_tree.Node(i), matcher.Second().Node(j)});
       }

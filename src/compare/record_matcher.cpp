@@ -1,42 +1,49 @@
 #include "compare/record_matcher.h"
 
+#include <random>
 #include <string_view>
-#include <unordered_map>
 
-#include "compare/folded_name.h"
+#include "ini/ini_index.h"
 #include "paramfile/member_list.h"
 
 namespace qf {
 namespace {
 
-// Positions that share a key, in tree order, linked through `next`; head is
-// the first one not yet taken.
-struct Chain {
-  std::uint32_t head;
-  std::uint32_t tail;
-};
-
-void Append(Chain& chain, std::uint32_t position, std::vector<std::uint32_t>& next) {
-  next[chain.tail] = position;
-  chain.tail = position;
+// Names are looked up in the INI service's flat index (the same folding of
+// ASCII case as section names), keyed anew in every process so that a file
+// cannot be made of names that all fall on one slot.
+std::uint32_t ProcessKey() {
+  static const std::uint32_t key = std::random_device{}();
+  return key;
 }
 
-// A place in the second tree: a parent and a member name below it.
-struct Place {
-  std::uint32_t parent;
-  std::string_view member;
-};
+// Positions of the second tree that share a key, in tree order: `first` is the
+// position the index holds for the key, heads[first] the first one not yet
+// taken, tails[first] the last one, next[] links them.
+class Chains {
+ public:
+  explicit Chains(std::uint32_t size)
+      : heads_(size, kNoPosition), tails_(size, kNoPosition), next_(size, kNoPosition) {}
 
-struct PlaceHash {
-  std::size_t operator()(const Place& place) const {
-    return FoldedNameHash{}(place.member) ^ (std::size_t{place.parent} * 0x9E3779B97F4A7C15ull);
+  void Start(std::uint32_t position) { heads_[position] = tails_[position] = position; }
+  void Append(std::uint32_t first, std::uint32_t position) {
+    next_[tails_[first]] = position;
+    tails_[first] = position;
   }
-};
+  // Takes the first position of the chain that `taken` does not reject.
+  template <class Taken>
+  std::uint32_t Take(std::uint32_t first, const Taken& taken) {
+    std::uint32_t& head = heads_[first];
+    while (head != kNoPosition && taken(head)) head = next_[head];
+    const std::uint32_t position = head;
+    if (head != kNoPosition) head = next_[head];
+    return position;
+  }
 
-struct PlaceEqual {
-  bool operator()(const Place& a, const Place& b) const {
-    return a.parent == b.parent && FoldedNameEqual{}(a.member, b.member);
-  }
+ private:
+  std::vector<std::uint32_t> heads_;
+  std::vector<std::uint32_t> tails_;
+  std::vector<std::uint32_t> next_;
 };
 
 // How many leftovers of each tree hold a member name; `second` is the last
@@ -68,66 +75,85 @@ void RecordMatcher::Pair(std::uint32_t first, std::uint32_t second) {
 }
 
 void RecordMatcher::MatchByName() {
-  std::unordered_map<std::string_view, Chain, FoldedNameHash, FoldedNameEqual> by_name;
-  by_name.reserve(second_.Size());
-  std::vector<std::uint32_t> next(second_.Size(), kNoPosition);
+  const std::uint32_t scope = ProcessKey();
+  const auto name_of = [this](std::uint32_t j) { return second_.LocalName(j); };
+  IniIndex by_name;
+  by_name.Reserve(second_.Size());
+  Chains chains(second_.Size());
   for (std::uint32_t j = 0; j < second_.Size(); ++j) {
-    const auto [it, added] = by_name.try_emplace(second_.Record(j).local_name, Chain{j, j});
-    if (!added) Append(it->second, j, next);
+    const std::string_view name = name_of(j);
+    if (const auto found = by_name.Find(scope, name, name_of)) {
+      chains.Append(*found, j);
+    } else {
+      by_name.Insert(scope, name, j);
+      chains.Start(j);
+    }
   }
+  const auto none_taken = [](std::uint32_t) { return false; };
   for (std::uint32_t i = 0; i < first_.Size(); ++i) {
-    const auto it = by_name.find(first_.Record(i).local_name);
-    if (it == by_name.end() || it->second.head == kNoPosition) continue;
-    const std::uint32_t j = it->second.head;
-    it->second.head = next[j];
-    Pair(i, j);
+    const auto found = by_name.Find(scope, first_.LocalName(i), name_of);
+    if (!found) continue;
+    const std::uint32_t j = chains.Take(*found, none_taken);
+    if (j != kNoPosition) Pair(i, j);
   }
 }
 
 void RecordMatcher::MatchMoved() {
-  std::unordered_map<Place, Chain, PlaceHash, PlaceEqual> below;
-  std::unordered_map<std::string_view, Tally, FoldedNameHash, FoldedNameEqual> tallies;
-  below.reserve(unmatched_second_);
-  tallies.reserve(unmatched_second_);
-  std::vector<std::uint32_t> next(second_.Size(), kNoPosition);
+  const std::uint32_t key = ProcessKey();
+  const auto member_of = [this](std::uint32_t j) { return MemberName(second_.LocalName(j)); };
+  // The leftovers of the second tree by parent and member name: the scope of
+  // a name is its parent's position.
+  IniIndex below;
+  Chains chains(second_.Size());
+  // And by member name alone, for the tallies.
+  IniIndex by_member;
+  std::vector<Tally> tallies;
+  const auto tally_of = [&](std::uint32_t t) { return member_of(tallies[t].second); };
+  below.Reserve(unmatched_second_);
+  by_member.Reserve(unmatched_second_);
   for (std::uint32_t j = 0; j < second_.Size(); ++j) {
     if (second_match_[j] != kNoPosition) continue;
-    const std::string_view member = MemberName(second_.Record(j).local_name);
-    if (second_.Parent(j) != kNoPosition) {
-      const auto [it, added] = below.try_emplace(Place{second_.Parent(j), member}, Chain{j, j});
-      if (!added) Append(it->second, j, next);
+    const std::string_view member = member_of(j);
+    const std::uint32_t parent = second_.Parent(j);
+    if (parent != kNoPosition) {
+      if (const auto found = below.Find(parent ^ key, member, member_of)) {
+        chains.Append(*found, j);
+      } else {
+        below.Insert(parent ^ key, member, j);
+        chains.Start(j);
+      }
     }
-    Tally& tally = tallies[member];
-    ++tally.in_second;
-    tally.second = j;
+    auto found = by_member.Find(key, member, tally_of);
+    if (!found) {
+      found = static_cast<std::uint32_t>(tallies.size());
+      tallies.push_back({0, 0, j});
+      by_member.Insert(key, member, *found);
+    }
+    ++tallies[*found].in_second;
+    tallies[*found].second = j;
   }
+  std::vector<std::uint32_t> tally_of_first(first_.Size(), kNoPosition);
   for (std::uint32_t i = 0; i < first_.Size(); ++i) {
     if (first_match_[i] != kNoPosition) continue;
-    const auto it = tallies.find(MemberName(first_.Record(i).local_name));
-    if (it != tallies.end()) ++it->second.in_first;
+    const auto found = by_member.Find(key, MemberName(first_.LocalName(i)), tally_of);
+    if (!found) continue;
+    tally_of_first[i] = *found;
+    ++tallies[*found].in_first;
   }
+  const auto taken = [this](std::uint32_t j) { return second_match_[j] != kNoPosition; };
   for (std::uint32_t i = 0; i < first_.Size() && unmatched_second_ > 0; ++i) {
     if (first_match_[i] != kNoPosition) continue;
-    const std::string_view member = MemberName(first_.Record(i).local_name);
     std::uint32_t j = kNoPosition;
     const std::uint32_t parent = first_.Parent(i);
     if (parent != kNoPosition && first_match_[parent] != kNoPosition) {
-      const auto it = below.find(Place{first_match_[parent], member});
-      if (it != below.end()) {
-        Chain& chain = it->second;
-        while (chain.head != kNoPosition && second_match_[chain.head] != kNoPosition) {
-          chain.head = next[chain.head];
-        }
-        j = chain.head;
-        if (j != kNoPosition) chain.head = next[j];
+      const std::string_view member = MemberName(first_.LocalName(i));
+      if (const auto found = below.Find(first_match_[parent] ^ key, member, member_of)) {
+        j = chains.Take(*found, taken);
       }
     }
-    if (j == kNoPosition) {
-      const auto it = tallies.find(member);
-      if (it != tallies.end() && it->second.in_first == 1 && it->second.in_second == 1 &&
-          second_match_[it->second.second] == kNoPosition) {
-        j = it->second.second;
-      }
+    if (j == kNoPosition && tally_of_first[i] != kNoPosition) {
+      const Tally& tally = tallies[tally_of_first[i]];
+      if (tally.in_first == 1 && tally.in_second == 1 && !taken(tally.second)) j = tally.second;
     }
     if (j != kNoPosition) Pair(i, j);
   }

@@ -10,6 +10,7 @@ TreePositions::TreePositions(const ParamTree& tree) {
   if (tree.NodeCount() >= kNoPosition) throw std::length_error("tree too large to compare");
   nodes_.reserve(tree.NodeCount());
   parents_.reserve(tree.NodeCount());
+  local_names_.reserve(tree.NodeCount());
   std::vector<std::pair<ParamNode*, std::uint32_t>> stack;
   for (std::size_t i = tree.RootCount(); i > 0; --i)
     stack.emplace_back(tree.Root(i - 1), kNoPosition);
@@ -20,6 +21,7 @@ TreePositions::TreePositions(const ParamTree& tree) {
     if (node->Record()) {
       below = Size();
       nodes_.push_back(node);
+      local_names_.push_back(node->Record()->local_name);
       parents_.push_back(parent);
     }
     for (std::size_t i = node->ChildCount(); i > 0; --i)

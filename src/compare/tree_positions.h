@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "model/param_tree.h"
@@ -23,6 +24,9 @@ class TreePositions {
   std::uint32_t Size() const { return static_cast<std::uint32_t>(nodes_.size()); }
   ParamNode* Node(std::uint32_t position) const { return nodes_[position]; }
   const one_param& Record(std::uint32_t position) const { return *nodes_[position]->Record(); }
+  // The record's local name, kept here as the matching looks names up by
+  // position again and again.
+  std::string_view LocalName(std::uint32_t position) const { return local_names_[position]; }
   // kNoPosition for a root node.
   std::uint32_t Parent(std::uint32_t position) const { return parents_[position]; }
   // kNoPosition for a first child or the first root.
@@ -34,6 +38,7 @@ class TreePositions {
 
  private:
   std::vector<ParamNode*> nodes_;
+  std::vector<std::string_view> local_names_;
   std::vector<std::uint32_t> parents_;
   std::vector<std::uint32_t> previous_siblings_;
   std::vector<std::uint32_t> last_in_subtree_;
