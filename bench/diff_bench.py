@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures `qfparams diff` of two generated files against loading the same two
 files (`qfload`, which keeps both trees as a comparison must), whole processes:
-the least wall time of several runs and the peak memory (GNU time's maximum
-resident set size). Budget: the diff under 2x the time and 2x the memory.
+the least wall time and the least processor time (user and system) of several
+runs, and the peak memory (GNU time's maximum resident set size). Budget: the
+diff under 2x the time and 2x the memory.
 
     bench/diff_bench.py [--build build/bench] [--params 100000] [--runs 5] [--seed 7]
 
@@ -27,8 +28,8 @@ ROOT = os.path.dirname(HERE)
 
 
 def run_once(command):
-    """Wall time in seconds, peak RSS in KiB, the summary and the size of the
-    output of one run."""
+    """Wall time and processor time in seconds, peak RSS in KiB, the summary and
+    the size of the output of one run."""
     with tempfile.NamedTemporaryFile("r", suffix=".time") as report, \
             tempfile.TemporaryFile() as out:
         start = time.perf_counter()
@@ -37,8 +38,11 @@ def run_once(command):
         elapsed = time.perf_counter() - start
         if result.returncode not in (0, 1):
             sys.exit(f"{command} failed with status {result.returncode}")
-        peak = next(int(line.split(":")[1]) for line in report
+        lines = report.readlines()
+        peak = next(int(line.split(":")[1]) for line in lines
                     if "Maximum resident set size" in line)
+        cpu = sum(float(line.split(":")[1]) for line in lines
+                  if "User time" in line or "System time" in line)
         size = out.seek(0, os.SEEK_END)
         out.seek(0)
         head = out.read(1000).decode("utf-8", "replace")
@@ -46,13 +50,14 @@ def run_once(command):
         last_line = out.read().decode("utf-8", "replace").rstrip("\n").split("\n")[-1]
     # The text's last line, or the summary near the start of the JSON document.
     json_summary = re.search(r'"summary":(\{[^}]*\})', head) if head.startswith("{") else None
-    return elapsed, peak, json_summary.group(1) if json_summary else last_line, size
+    return elapsed, cpu, peak, json_summary.group(1) if json_summary else last_line, size
 
 
 def measure(command, runs):
+    """Least wall time, least processor time, largest peak, summary, output size."""
     results = [run_once(command) for _ in range(runs)]
-    return (min(r[0] for r in results), max(r[1] for r in results), results[0][2],
-            results[0][3])
+    return (min(r[0] for r in results), min(r[1] for r in results),
+            max(r[2] for r in results), results[0][3], results[0][4])
 
 
 def edit_values(source, target, every):
@@ -111,16 +116,17 @@ def main():
         ]
         print(f"{args.params} parameters, seed {args.seed}, least time of {args.runs} runs, "
               f"files in {work}")
-        print(f"{'case':22} {'diff s':>7} {'load s':>7} {'x time':>7} {'diff MiB':>9} "
-              f"{'load MiB':>9} {'x mem':>6} {'out MiB':>8}  summary")
+        print(f"{'case':22} {'diff s':>7} {'load s':>7} {'x time':>7} {'diff cpu':>9} "
+              f"{'load cpu':>9} {'x cpu':>6} {'diff MiB':>9} {'load MiB':>9} {'x mem':>6} "
+              f"{'out MiB':>8}  summary")
         for name, options, first, first_flag, second, second_flag in cases:
             diff = measure([qfparams, "diff"] + options + [path(first), path(second)], args.runs)
             load = measure([qfload] + first_flag + [path(first)] + second_flag + [path(second)],
                            args.runs)
-            summary = diff[2]
             print(f"{name:22} {diff[0]:7.3f} {load[0]:7.3f} {diff[0] / load[0]:7.2f} "
-                  f"{diff[1] / 1024:9.1f} {load[1] / 1024:9.1f} {diff[1] / load[1]:6.2f} "
-                  f"{diff[3] / 2**20:8.1f}  {summary}")
+                  f"{diff[1]:9.3f} {load[1]:9.3f} {diff[1] / load[1]:6.2f} "
+                  f"{diff[2] / 1024:9.1f} {load[2] / 1024:9.1f} {diff[2] / load[2]:6.2f} "
+                  f"{diff[4] / 2**20:8.1f}  {diff[3]}")
         for name in ("group.ini", "flat.ini"):
             print(f"{name} {os.path.getsize(path(name)) / 2**20:.1f} MiB")
     finally:
