@@ -6,6 +6,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/convert_command.h"
+#include "cli/diff_command.h"
 #include "cli/dump_command.h"
 #include "cli/exit_status.h"
 #include "cli/help_text.h"
@@ -49,6 +50,8 @@ int Application::Dispatch(const std::vector<std::string>& args) {
       return ConvertCommand::Run(options);
     case Command::kCheck:
       return CheckCommand::Run(options, out_);
+    case Command::kDiff:
+      return DiffCommand::Run(options, out_);
   }
   return kExitFailure;
 }

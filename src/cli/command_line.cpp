@@ -16,7 +16,7 @@ bool IsOption(const std::string& arg) {
 }
 
 bool TakesValue(const std::string& name) {
-  return name == "--model" || name == "--to";
+  return name == "--model" || name == "--to" || name == "--model2";
 }
 
 const char* CommandName(Command command) {
@@ -27,6 +27,8 @@ const char* CommandName(Command command) {
       return "convert";
     case Command::kCheck:
       return "check";
+    case Command::kDiff:
+      return "diff";
     default:
       return "qfparams";
   }
@@ -73,6 +75,7 @@ Command CommandLine::CommandFor(const std::string& word) {
   if (word == "dump") return Command::kDump;
   if (word == "convert") return Command::kConvert;
   if (word == "check") return Command::kCheck;
+  if (word == "diff") return Command::kDiff;
   if (IsOption(word)) throw UsageError("unknown option \"" + word + "\"");
   throw UsageError("unknown command \"" + word + "\"");
 }
@@ -84,7 +87,10 @@ void CommandLine::TakeOption(Options& options, const std::string& name,
     options.model = ModelFromName(value.value_or(""));
   } else if (name == "--to" && command == Command::kConvert) {
     options.to = ModelFromName(value.value_or(""));
-  } else if (name == "--json" && command == Command::kDump) {
+  } else if (name == "--model2" && command == Command::kDiff) {
+    options.model2 = ModelFromName(value.value_or(""));
+    options.model2_given = true;
+  } else if (name == "--json" && (command == Command::kDump || command == Command::kDiff)) {
     if (value) throw UsageError("option --json takes no value");
     options.json = true;
   } else {
@@ -93,9 +99,10 @@ void CommandLine::TakeOption(Options& options, const std::string& name,
 }
 
 void CommandLine::CheckFiles(const Options& options) {
-  const std::size_t wanted = options.command == Command::kConvert ? 2 : 1;
-  if (options.files.size() == wanted) return;
+  const bool two = options.command == Command::kConvert || options.command == Command::kDiff;
+  if (options.files.size() == (two ? 2u : 1u)) return;
   if (options.command == Command::kConvert) throw UsageError("convert takes IN and OUT");
+  if (options.command == Command::kDiff) throw UsageError("diff takes A and B");
   throw UsageError(std::string(CommandName(options.command)) + " takes one FILE");
 }
 

@@ -7,12 +7,16 @@
 
 namespace qf::cli {
 
-enum class Command { kHelp, kVersion, kDump, kConvert, kCheck };
+enum class Command { kHelp, kVersion, kDump, kConvert, kCheck, kDiff };
 
 struct Options {
   Command command = Command::kHelp;
   std::optional<int> model;  // the version index to read in; nullopt: auto
   std::optional<int> to;     // convert: the index to write in; nullopt: as read
+
+  // diff: the index to read B in (nullopt: auto); without --model2, as --model.
+  std::optional<int> model2;
+  bool model2_given = false;
   bool json = false;
   std::vector<std::string> files;
 };
