@@ -1,9 +1,9 @@
-#include "cli/integer_key.h"
+#include "check/integer_key.h"
 
-#include "cli/display_text.h"
+#include "check/display_text.h"
 #include "ini/integer_text.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 std::optional<std::string> IntegerKeyFlaw(const IniFile& ini, std::string_view section,
                                           std::string_view key) {
@@ -18,4 +18,4 @@ std::optional<std::string> IntegerKeyFlaw(const IniFile& ini, std::string_view s
   return std::nullopt;
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

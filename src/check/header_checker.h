@@ -2,10 +2,10 @@
 // keys QF and Version.
 #pragma once
 
-#include "cli/finding_list.h"
+#include "check/finding_list.h"
 #include "ini/ini_file.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 class HeaderChecker {
  public:
@@ -20,4 +20,4 @@ class HeaderChecker {
   int model_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -3,12 +3,12 @@
 // in the flat layout the index section "Param".
 #pragma once
 
-#include "cli/finding_list.h"
-#include "cli/name_set.h"
+#include "check/finding_list.h"
+#include "check/name_set.h"
 #include "ini/ini_file.h"
 #include "model/one_param.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 class StructureChecker {
  public:
@@ -29,4 +29,4 @@ class StructureChecker {
   bool group_layout_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

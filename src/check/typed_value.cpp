@@ -1,9 +1,9 @@
-#include "cli/typed_value.h"
+#include "check/typed_value.h"
 
 #include <charconv>
 #include <system_error>
 
-namespace qf::cli {
+namespace qf::check {
 namespace {
 
 bool IsDigit(char c) {
@@ -104,4 +104,4 @@ std::optional<TypedValue> TypedValue::ForType(std::int32_t type) {
   }
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -1,17 +1,17 @@
-#include "cli/section_checker.h"
+#include "check/section_checker.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "cli/display_text.h"
-#include "cli/integer_key.h"
-#include "cli/typed_value.h"
+#include "check/display_text.h"
+#include "check/integer_key.h"
+#include "check/typed_value.h"
 #include "ini/integer_text.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 
-namespace qf::cli {
+namespace qf::check {
 namespace {
 
 // The numbers of the item keys of a section: "0", "1", ... in the form a save
@@ -113,4 +113,4 @@ void SectionChecker::CheckValues(const one_param& record, FindingList& findings)
   }
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

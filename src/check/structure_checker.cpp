@@ -1,13 +1,13 @@
-#include "cli/structure_checker.h"
+#include "check/structure_checker.h"
 
 #include <string>
 
-#include "cli/display_text.h"
+#include "check/display_text.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
 
-namespace qf::cli {
+namespace qf::check {
 namespace {
 
 // A member name that a save would not give back: the saver lists each child
@@ -76,4 +76,4 @@ void StructureChecker::CheckUnreached(const NameSet& reached, FindingList& findi
   }
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

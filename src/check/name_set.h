@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace qf::cli {
+namespace qf::check {
 
 class NameSet {
  public:
@@ -20,4 +20,4 @@ class NameSet {
   std::unordered_set<std::string> names_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -1,8 +1,8 @@
-#include "cli/typed_value.h"
+#include "check/typed_value.h"
 
 #include <gtest/gtest.h>
 
-namespace qf::cli {
+namespace qf::check {
 namespace {
 
 TEST(TypedValue, FormsOfEachType) {
@@ -43,4 +43,4 @@ TEST(TypedValue, StringsAndUnknownCodesHaveNoForm) {
 }
 
 }  // namespace
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -1,8 +1,8 @@
-#include "cli/finding_list.h"
+#include "check/finding_list.h"
 
-#include "cli/display_text.h"
+#include "check/display_text.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 void FindingList::Add(std::string_view section, std::string message) {
   findings_.push_back({std::string(section), std::move(message)});
@@ -14,4 +14,4 @@ void FindingList::Print(std::ostream& out, std::string_view file) const {
   }
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "cli/finding_list.h"
+#include "check/finding_list.h"
 #include "ini/ini_file.h"
 #include "model/one_param.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 class SectionChecker {
  public:
@@ -28,4 +28,4 @@ class SectionChecker {
   int model_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -1,6 +1,6 @@
-#include "cli/name_set.h"
+#include "check/name_set.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 bool NameSet::Insert(std::string_view name) {
   return names_.insert(Folded(name)).second;
@@ -18,4 +18,4 @@ std::string NameSet::Folded(std::string_view name) {
   return folded;
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

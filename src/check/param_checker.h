@@ -2,16 +2,17 @@
 // save, or looks like a mistake, for the model the document was read in.
 #pragma once
 
-#include "cli/finding_list.h"
-#include "cli/input_document.h"
+#include "check/finding_list.h"
+#include "ini/ini_file.h"
+#include "model/param_tree.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 class ParamChecker {
  public:
   // Findings in a stable order: the header, repeated names in file order, the
   // sections in tree order, then the sections nothing reaches in file order.
-  static FindingList Check(const InputDocument& document);
+  static FindingList Check(const IniFile& ini, int model, const ParamTree& tree);
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace qf::cli {
+namespace qf::check {
 
 struct Finding {
   std::string section;  // Windows-1251, as in the file
@@ -27,4 +27,4 @@ class FindingList {
   std::vector<Finding> findings_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

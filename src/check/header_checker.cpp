@@ -1,13 +1,13 @@
-#include "cli/header_checker.h"
+#include "check/header_checker.h"
 
 #include <string>
 
-#include "cli/integer_key.h"
+#include "check/integer_key.h"
 #include "ini/integer_text.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 void HeaderChecker::Check(FindingList& findings) const {
   CheckSystemCode(findings);
@@ -34,4 +34,4 @@ void HeaderChecker::CheckSystemCode(FindingList& findings) const {
   }
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace qf::cli {
+namespace qf::check {
 
 class TypedValue {
  public:
@@ -33,4 +33,4 @@ class TypedValue {
   Parser parse_;
 };
 
-}  // namespace qf::cli
+}  // namespace qf::check

@@ -1,10 +1,10 @@
-#include "cli/display_text.h"
+#include "check/display_text.h"
 
 #include <array>
 
 #include "textconv/cp1251.h"
 
-namespace qf::cli {
+namespace qf::check {
 namespace {
 
 bool NeedsEscape(unsigned char byte) {
@@ -56,4 +56,4 @@ std::string NameText(std::string_view cp1251) {
   return bare ? DisplayText(cp1251) : QuotedText(cp1251);
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

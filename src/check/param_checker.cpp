@@ -1,15 +1,13 @@
-#include "cli/param_checker.h"
+#include "check/param_checker.h"
 
-#include "cli/header_checker.h"
-#include "cli/name_set.h"
-#include "cli/section_checker.h"
-#include "cli/structure_checker.h"
+#include "check/header_checker.h"
+#include "check/name_set.h"
+#include "check/section_checker.h"
+#include "check/structure_checker.h"
 
-namespace qf::cli {
+namespace qf::check {
 
-FindingList ParamChecker::Check(const InputDocument& document) {
-  const IniFile& ini = document.ini();
-  const int model = document.model();
+FindingList ParamChecker::Check(const IniFile& ini, int model, const ParamTree& tree) {
   FindingList findings;
   HeaderChecker(ini, model).Check(findings);
   const StructureChecker structure(ini, model);
@@ -18,7 +16,7 @@ FindingList ParamChecker::Check(const InputDocument& document) {
   structure.CheckRoot(findings);
   // A section that several nodes read (a repeated member) is checked once.
   NameSet reached;
-  document.tree().ForEachInTreeOrder([&](const ParamNode& node) {
+  tree.ForEachInTreeOrder([&](const ParamNode& node) {
     const one_param* record = node.Record();
     if (!record || !reached.Insert(record->local_name)) return;
     structure.CheckRecord(*record, findings);
@@ -28,4 +26,4 @@ FindingList ParamChecker::Check(const InputDocument& document) {
   return findings;
 }
 
-}  // namespace qf::cli
+}  // namespace qf::check

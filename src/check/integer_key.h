@@ -8,11 +8,11 @@
 
 #include "ini/ini_file.h"
 
-namespace qf::cli {
+namespace qf::check {
 
 // For a present key whose value is not an integer, or is one written in
 // another form than a save writes ("007", "-0"): the message; else nullopt.
 std::optional<std::string> IntegerKeyFlaw(const IniFile& ini, std::string_view section,
                                           std::string_view key);
 
-}  // namespace qf::cli
+}  // namespace qf::check

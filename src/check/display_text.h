@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qf::cli {
+namespace qf::check {
 
 std::string DisplayText(std::string_view cp1251);
 // In double quotes, a quote inside shown as \".
@@ -15,4 +15,4 @@ std::string QuotedText(std::string_view cp1251);
 // so that it cannot run into the next field.
 std::string NameText(std::string_view cp1251);
 
-}  // namespace qf::cli
+}  // namespace qf::check
