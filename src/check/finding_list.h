@@ -7,16 +7,21 @@
 #include <string_view>
 #include <vector>
 
+#include "model/param_node.h"
+
 namespace qf::check {
 
 struct Finding {
-  std::string section;  // Windows-1251, as in the file
-  std::string message;  // ready to print (UTF-8)
+  std::string section;              // Windows-1251, as in the file
+  std::string message;              // ready to print (UTF-8)
+  const ParamNode* node = nullptr;  // the node it is about, in a check of a tree
 };
 
 class FindingList {
  public:
   void Add(std::string_view section, std::string message);
+  // The findings from position `first` on are about `node`.
+  void SetNode(std::size_t first, const ParamNode* node);
 
   bool Empty() const { return findings_.empty(); }
   const std::vector<Finding>& Items() const { return findings_; }

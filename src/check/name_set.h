@@ -14,9 +14,10 @@ class NameSet {
   bool Insert(std::string_view name);
   bool Contains(std::string_view name) const;
 
- private:
+  // The name with ASCII letters in lower case: equal for names that match.
   static std::string Folded(std::string_view name);
 
+ private:
   std::unordered_set<std::string> names_;
 };
 

@@ -1,5 +1,8 @@
-// check: everything that would not come back unchanged through a load and a
-// save, or looks like a mistake, for the model the document was read in.
+// The check of a file: everything that would not come back unchanged through a
+// load and a save, or looks like a mistake, for the model the file was read
+// in. What the bytes show (the header, repeats, integer keys, member lists,
+// item keys, sections nothing reaches) comes with what each record read shows
+// by itself (RecordChecker); TreeChecker checks a tree that has no file.
 #pragma once
 
 #include "check/finding_list.h"

@@ -1,14 +1,10 @@
 #include "check/section_checker.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
-#include "check/display_text.h"
 #include "check/integer_key.h"
-#include "check/typed_value.h"
 #include "ini/integer_text.h"
-#include "model/system_version.h"
 #include "paramfile/file_keys.h"
 
 namespace qf::check {
@@ -26,36 +22,23 @@ std::vector<std::int32_t> ItemNumbers(const IniFile& ini, const std::string& sec
   return numbers;
 }
 
-struct ValueText {
-  const char* key;
-  const std::string& text;
-};
-
 }  // namespace
 
 void SectionChecker::Check(const one_param& record, FindingList& findings) const {
   const std::string& section = record.local_name;
   CheckIntegerKey(section, keys::kEdit, findings);
-  CheckEditLevel(record, findings);
+  records_.CheckEditLevel(record, findings);
   if (record.IsGroup()) return;
   CheckIntegerKey(section, keys::kType, findings);
-  if (record.type < 0 || record.type >= kParamTypeCount) {
-    findings.Add(section, "type " + std::to_string(record.type) + " is outside 0 to 8");
-  }
+  records_.CheckType(record, findings);
   CheckListItems(record, findings);
-  CheckValues(record, findings);
+  // Without its key the value is the default, which is checked already.
+  records_.CheckValues(record, ini_.HasKey(section, keys::kValue), findings);
 }
 
 void SectionChecker::CheckIntegerKey(const std::string& section, const char* key,
                                      FindingList& findings) const {
   if (auto flaw = IntegerKeyFlaw(ini_, section, key)) findings.Add(section, std::move(*flaw));
-}
-
-void SectionChecker::CheckEditLevel(const one_param& record, FindingList& findings) const {
-  if (record.edit >= 0 && record.edit < EditLevelCount(model_)) return;
-  findings.Add(record.local_name, "edit level " + std::to_string(record.edit) +
-                                      " is not offered by model " +
-                                      std::string(VersionName(model_)));
 }
 
 void SectionChecker::CheckListItems(const one_param& record, FindingList& findings) const {
@@ -82,34 +65,6 @@ void SectionChecker::CheckListItems(const one_param& record, FindingList& findin
   const auto beyond = std::lower_bound(numbers.begin(), numbers.end(), count);
   if (beyond != numbers.end()) {
     findings.Add(section, count_text + std::to_string(*beyond) + " is present");
-  }
-}
-
-void SectionChecker::CheckValues(const one_param& record, FindingList& findings) const {
-  const std::optional<TypedValue> type = TypedValue::ForType(record.type);
-  if (!type) return;
-  const std::string& section = record.local_name;
-  std::vector<ValueText> texts = {
-      {keys::kMin, record.min}, {keys::kMax, record.max}, {keys::kDefault, record.default_value}};
-  // Without its key the value is the default, which is checked already.
-  if (ini_.HasKey(section, keys::kValue)) texts.push_back({keys::kValue, record.value});
-  for (const ValueText& value : texts) {
-    if (value.text.empty() || type->Parse(value.text)) continue;
-    findings.Add(section, std::string(value.key) + ' ' + QuotedText(value.text) +
-                              " does not parse as " + std::string(type->TypeName()));
-  }
-  const std::optional<double> min = type->Parse(record.min);
-  const std::optional<double> max = type->Parse(record.max);
-  for (std::size_t i = 2; i < texts.size(); ++i) {
-    const std::optional<double> number = type->Parse(texts[i].text);
-    if (!number) continue;
-    const std::string shown = std::string(texts[i].key) + ' ' + QuotedText(texts[i].text);
-    if (min && *number < *min) {
-      findings.Add(section, shown + " is below Min " + QuotedText(record.min));
-    }
-    if (max && *number > *max) {
-      findings.Add(section, shown + " is above Max " + QuotedText(record.max));
-    }
   }
 }
 

@@ -3,24 +3,12 @@
 #include <string>
 
 #include "check/display_text.h"
+#include "check/member_name.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
 
 namespace qf::check {
-namespace {
-
-// A member name that a save would not give back: the saver lists each child
-// by the part of its name after the last full stop.
-const char* MemberNameFlaw(std::string_view member) {
-  if (member.empty()) return "is empty";
-  if (member.find_first_of(" \t") != std::string_view::npos) return "holds a blank";
-  if (member.find(keys::kPathSeparator) != std::string_view::npos) return "holds a full stop";
-  if (member.find(keys::kMemberSeparator) != std::string_view::npos) return "holds a comma";
-  return nullptr;
-}
-
-}  // namespace
 
 StructureChecker::StructureChecker(const IniFile& ini, int model)
     : ini_(ini), group_layout_(UsesGroupLayout(model)) {}

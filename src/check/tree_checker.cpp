@@ -1,0 +1,63 @@
+#include "check/tree_checker.h"
+
+#include <string>
+
+#include "check/display_text.h"
+#include "check/member_name.h"
+#include "ini/ini_index.h"
+#include "model/system_version.h"
+#include "paramfile/file_keys.h"
+#include "paramfile/member_list.h"
+
+namespace qf::check {
+
+TreeChecker::TreeChecker(int model, const NameCount& names)
+    : records_(model), names_(names), group_layout_(UsesGroupLayout(model)) {}
+
+FindingList TreeChecker::CheckTree(const ParamTree& tree) const {
+  FindingList findings;
+  tree.ForEachInTreeOrder([&](const ParamNode& node) {
+    const std::size_t first = findings.Items().size();
+    CheckNode(node, findings);
+    findings.SetNode(first, &node);
+  });
+  return findings;
+}
+
+void TreeChecker::CheckNode(const ParamNode& node, FindingList& findings) const {
+  const one_param* record = node.Record();
+  if (!record) return;
+  if (group_layout_) CheckGroupLayoutName(node, findings);
+  const std::size_t sharing = names_.Count(record->local_name);
+  if (sharing > 1) {
+    findings.Add(record->local_name,
+                 "section is shared by " + std::to_string(sharing) + " records");
+  }
+  records_.CheckEditLevel(*record, findings);
+  if (record->IsGroup()) return;
+  records_.CheckType(*record, findings);
+  records_.CheckValues(*record, true, findings);
+}
+
+// The loader reads the first root from [Main] and each member from its
+// group's section, a full stop and the member name.
+void TreeChecker::CheckGroupLayoutName(const ParamNode& node, FindingList& findings) const {
+  const std::string& name = node.Record()->local_name;
+  const ParamNode* parent = node.Parent();
+  if (!parent) {
+    if (node.Row() != 0 || !IniIndex::SameName(name, keys::kRootSection)) {
+      findings.Add(name, "section is not reached from [Main]");
+    }
+    return;
+  }
+  if (!parent->Record()) return;
+  const std::string_view member = MemberName(name);
+  if (const char* flaw = MemberNameFlaw(member)) {
+    findings.Add(name, "member " + QuotedText(member) + ' ' + flaw);
+  } else if (name != MemberSection(parent->Record()->local_name, member)) {
+    findings.Add(name,
+                 "section does not continue its group " + QuotedText(parent->Record()->local_name));
+  }
+}
+
+}  // namespace qf::check
