@@ -4,8 +4,8 @@
 
 namespace qf::check {
 
-void FindingList::Add(std::string_view section, std::string message) {
-  findings_.push_back({std::string(section), std::move(message)});
+void FindingList::Add(std::string_view section, std::string message, const char* field) {
+  findings_.push_back({std::string(section), std::move(message), nullptr, field});
 }
 
 void FindingList::SetNode(std::size_t first, const ParamNode* node) {

@@ -1,6 +1,7 @@
 // The check of a loaded tree, without the file it came from: what each record
-// shows by itself, names that a save and a load in the model's layout would not
-// give back, and internal names that several records share.
+// shows by itself, list values that are no index of the record's items, names
+// that a save and a load in the model's layout would not give back, and
+// internal names that several records share.
 #pragma once
 
 #include "check/finding_list.h"
@@ -22,6 +23,7 @@ class TreeChecker {
 
  private:
   void CheckGroupLayoutName(const ParamNode& node, FindingList& findings) const;
+  void CheckListIndex(const one_param& record, FindingList& findings) const;
 
   RecordChecker records_;
   const NameCount& names_;

@@ -105,6 +105,26 @@ TEST(TreeChecker, ReportsEditLevelAndTypeCodeOfTheRecord) {
             (std::vector<std::string>{"[Main] type 12 is outside 0 to 8"}));
 }
 
+TEST(TreeChecker, ReportsListValuesThatAreNoIndexOfTheItems) {
+  RecordFields fields = Param("l", ptList);
+  fields.items = {"off", "on"};
+  fields.has_list = true;
+  fields.default_value = "1";
+  fields.value = "2";
+  ParamTree tree;
+  tree.Attach(nullptr, Make(fields));
+  EXPECT_EQ(Messages(tree, kVersionQF7A),
+            (std::vector<std::string>{"[l] Value \"2\" is no index of the 2 list items"}));
+  fields.has_list = false;
+  fields.items.clear();
+  fields.value = "0";
+  ParamTree without_items;
+  without_items.Attach(nullptr, Make(fields));
+  EXPECT_EQ(Messages(without_items, kVersionQF7A),
+            (std::vector<std::string>{"[l] Default \"1\" is no index of the 0 list items",
+                                      "[l] Value \"0\" is no index of the 0 list items"}));
+}
+
 TEST(TreeChecker, ReportsSharedInternalNamesAsTheIniServiceMatchesThem) {
   ParamTree tree;
   tree.Attach(nullptr, Make(Param("Speed")));
@@ -147,6 +167,7 @@ TEST(TreeChecker, FindingsNameTheirNodeAndOneNodeIsCheckedAlone) {
   const FindingList all = checker.CheckTree(tree);
   ASSERT_EQ(all.Items().size(), 1u);
   EXPECT_EQ(all.Items()[0].node, node);
+  EXPECT_STREQ(all.Items()[0].field, "Value");
   FindingList one;
   checker.CheckNode(*node, one);
   EXPECT_EQ(one.Items().size(), 1u);
