@@ -35,7 +35,7 @@ void TMainForm::BuildControls() {
   ui->setupUi(this);
   FTreeModel = new TParamTreeModel(this);
   // The view shows the document through the find filter.
-  FTreePanel = new TTreePanel(ui->Splitter1, ui->ParamTreeView, FTreeModel);
+  FTreePanel = new TTreePanel(ui->Splitter1, ui->ParamTreeView, FTreeModel, ui->VersionComboBox);
   ui->ParamTreeView->setItemDelegate(new TTreeItemDelegate(ui->ParamTreeView));
   ui->ParamTreeView->viewport()->installEventFilter(new TRightClickGuard(this));
   // The splitter gives the pane its designed width; growing the window widens
@@ -49,6 +49,7 @@ void TMainForm::BuildControls() {
   }
   ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), false);
   AddResetCommand();
+  AddFieldMarks();
 }
 
 void TMainForm::ConnectControls() {

@@ -107,6 +107,7 @@ class TMainForm : public QWidget {
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;
   void AddResetCommand();
+  void AddFieldMarks();
   // The one way a command sets a value: true, and the document changed, only
   // when the record did not hold it.
   bool SetRecordValue(qf::ParamNode& node, const std::string& value);

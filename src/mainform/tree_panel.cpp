@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -13,8 +14,10 @@
 
 #include "mainform/param_filter_model.h"
 #include "mainform/param_tree_model.h"
+#include "mainform/problems_panel.h"
 
-TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* source)
+TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* source,
+                       QComboBox* version_box)
     : QWidget(splitter),
       view_(view),
       source_(source),
@@ -27,6 +30,9 @@ TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* so
   layout->setSpacing(2);
   BuildFindRow();
   layout->addWidget(view);
+  problems_ = new TProblemsPanel(source, version_box, this);
+  layout->addWidget(problems_);
+  connect(problems_, &TProblemsPanel::NodeChosen, this, &TTreePanel::ShowNode);
   splitter->insertWidget(at, this);
   view->setModel(filter_);
   AddShortcuts();
@@ -93,6 +99,26 @@ void TTreePanel::ShowMatchCount() {
   } else {
     count_label_->clear();
   }
+}
+
+TProblemList* TTreePanel::Problems() const {
+  return problems_->Problems();
+}
+
+void TTreePanel::ShowNode(const qf::ParamNode* node) {
+  if (!node) return;
+  QModelIndex index = filter_->IndexOf(node);
+  if (!index.isValid()) {
+    const QSignalBlocker quiet(only_changed_);
+    only_changed_->setChecked(false);
+    find_edit_->clear();
+    ApplyFilter();
+    index = filter_->IndexOf(node);
+  }
+  for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) view_->expand(up);
+  view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  view_->scrollTo(index);
+  view_->setFocus(Qt::OtherFocusReason);
 }
 
 void TTreePanel::FocusFind() {

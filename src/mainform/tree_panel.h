@@ -9,21 +9,32 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSplitter;
 class QTreeView;
 class TParamFilterModel;
 class TParamTreeModel;
+class TProblemList;
+class TProblemsPanel;
+
+namespace qf {
+class ParamNode;
+}
 
 class TTreePanel : public QWidget {
   Q_OBJECT
 
  public:
-  // Takes the tree view's place in the splitter and holds the view inside.
-  TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* source);
+  // Takes the tree view's place in the splitter and holds the view inside;
+  // the problems are those of the model that `version_box` shows.
+  TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* source, QComboBox* version_box);
 
   TParamFilterModel* FilterModel() const { return filter_; }
+  TProblemList* Problems() const;
+  // Selects the node, widening the view first if it is narrowed past it.
+  void ShowNode(const qf::ParamNode* node);
   QLineEdit* FindEdit() const { return find_edit_; }
 
   void FocusFind();
@@ -51,6 +62,7 @@ class TTreePanel : public QWidget {
   QLineEdit* find_edit_ = nullptr;
   QLabel* count_label_ = nullptr;
   QCheckBox* only_changed_ = nullptr;
+  TProblemsPanel* problems_ = nullptr;
   // The groups the user had open before the tree was narrowed.
   std::vector<QPersistentModelIndex> expanded_;
 };
