@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <cstdlib>
@@ -139,6 +141,39 @@ void BM_WindowSelect(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// One keystroke in the find field, up to the repainted tree: "насос" typed a
+// letter at a time and cleared again, so that the wide first letter, the
+// narrow later ones and the clearing all count.
+void BM_WindowFindKeystroke(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  auto* find = window.form->findChild<QLineEdit*>(QStringLiteral("FindEdit"));
+  const QString typed = QStringLiteral("насос");
+  qsizetype length = 0;
+  for (auto _ : state) {
+    length = (length + 1) % (typed.size() + 1);
+    find->setText(typed.left(length));
+    window.tree_view->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// The toggle "only changed" on and off, up to the repainted tree.
+void BM_WindowOnlyChangedToggle(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  auto* toggle = window.form->findChild<QCheckBox*>(QStringLiteral("OnlyChangedCheckBox"));
+  for (auto _ : state) {
+    toggle->toggle();
+    window.tree_view->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_WindowSave(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
@@ -157,6 +192,8 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_CoreLoadFromDisk)->Apply(Sizes);
 BENCHMARK(BM_WindowOpen)->Apply(Sizes);
 BENCHMARK(BM_WindowSelect)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowFindKeystroke)->Apply(Sizes);
+BENCHMARK(BM_WindowOnlyChangedToggle)->Apply(Sizes);
 BENCHMARK(BM_WindowSave)->Apply(Sizes);
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "cli/diff_field_names.h"
-#include "cli/display_text.h"
+#include "check/display_text.h"
 #include "paramfile/file_keys.h"
 
 namespace qf::cli {
+
+using check::DisplayText;
+using check::NameText;
+
 namespace {
 
 std::string HeaderValue(const InputDocument& document, HeaderField field) {

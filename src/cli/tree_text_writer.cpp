@@ -4,11 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "cli/display_text.h"
+#include "check/display_text.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 
 namespace qf::cli {
+
+using check::NameText;
+using check::QuotedText;
 
 void TreeTextWriter::Write(const InputDocument& document) {
   WriteHeader(document);

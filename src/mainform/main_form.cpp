@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "mainform/cp1251_validator.h"
+#include "mainform/param_filter_model.h"
 #include "mainform/param_tree_model.h"
 #include "mainform/right_click_guard.h"
 #include "mainform/tree_item_delegate.h"
+#include "mainform/tree_panel.h"
 #include "ui_main_form.h"
 
 std::unique_ptr<TMainForm> TMainForm::Create(std::unique_ptr<TDialogs> dialogs) {
@@ -32,7 +34,8 @@ TMainForm::~TMainForm() {
 void TMainForm::BuildControls() {
   ui->setupUi(this);
   FTreeModel = new TParamTreeModel(this);
-  ui->ParamTreeView->setModel(FTreeModel);
+  // The view shows the document through the find filter.
+  FTreePanel = new TTreePanel(ui->Splitter1, ui->ParamTreeView, FTreeModel, ui->VersionComboBox);
   ui->ParamTreeView->setItemDelegate(new TTreeItemDelegate(ui->ParamTreeView));
   ui->ParamTreeView->viewport()->installEventFilter(new TRightClickGuard(this));
   // The splitter gives the pane its designed width; growing the window widens
@@ -45,6 +48,8 @@ void TMainForm::BuildControls() {
     edit->setMaxLength(std::numeric_limits<int>::max());
   }
   ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), false);
+  AddResetCommand();
+  AddFieldMarks();
 }
 
 void TMainForm::ConnectControls() {
@@ -83,6 +88,7 @@ void TMainForm::ConnectTree() {
     AddGroupActionUpdate();
     AddParamActionUpdate();
     DeleteActionUpdate();
+    ResetActionUpdate();
   });
 }
 
@@ -166,7 +172,7 @@ const qf::ParamTree& TMainForm::Tree() const {
 
 qf::ParamNode* TMainForm::SelectedNode() const {
   const QModelIndexList rows = ui->ParamTreeView->selectionModel()->selectedRows();
-  return rows.isEmpty() ? nullptr : FTreeModel->NodeOf(rows.constFirst());
+  return rows.isEmpty() ? nullptr : FTreePanel->FilterModel()->NodeOf(rows.constFirst());
 }
 
 qf::one_param* TMainForm::SelectedRecord() const {

@@ -22,6 +22,7 @@ class QAction;
 class QLineEdit;
 class QPushButton;
 class TParamTreeModel;
+class TTreePanel;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -70,6 +71,8 @@ class TMainForm : public QWidget {
   void AddParamActionExecute();
   void DeleteActionUpdate();
   void DeleteActionExecute();
+  void ResetActionUpdate();
+  void ResetActionExecute();
 
   void CloseActionExecute();
   void LoadActionExecute();
@@ -103,6 +106,11 @@ class TMainForm : public QWidget {
   void StoreChoice(std::int32_t qf::one_param::*field, int position);
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;
+  void AddResetCommand();
+  void AddFieldMarks();
+  // The one way a command sets a value: true, and the document changed, only
+  // when the record did not hold it.
+  bool SetRecordValue(qf::ParamNode& node, const std::string& value);
 
   // Files.
   void ShowError(const QString& message);
@@ -116,6 +124,8 @@ class TMainForm : public QWidget {
   std::unique_ptr<Ui::TMainForm> ui;
   std::unique_ptr<TDialogs> FDialogs;
   TParamTreeModel* FTreeModel = nullptr;
+  TTreePanel* FTreePanel = nullptr;
+  QAction* FResetAction = nullptr;
 
   qf::one_param* FListParam = nullptr;
   QString FFileName;

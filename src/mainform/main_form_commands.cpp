@@ -1,6 +1,8 @@
 // The tree commands of the pop-up menu: new group, new parameter, delete.
 #include "mainform/main_form.h"
+#include "mainform/param_filter_model.h"
 #include "mainform/param_tree_model.h"
+#include "mainform/tree_panel.h"
 #include "model/record_factory.h"
 #include "model/system_version.h"
 #include "ui_main_form.h"
@@ -56,7 +58,7 @@ void TMainForm::SelectAfterRemoval(const qf::ParamNode* parent) {
   QItemSelectionModel* selection = ui->ParamTreeView->selectionModel();
   if (selection->hasSelection()) return;
   QModelIndex next = selection->currentIndex();
-  if (!next.isValid()) next = FTreeModel->IndexOf(parent);
+  if (!next.isValid()) next = FTreePanel->FilterModel()->IndexOf(parent);
   if (!next.isValid()) return;
   selection->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect);
 }

@@ -136,6 +136,7 @@ bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
   }
   if (record->*field == *bytes) return false;
   record->*field = std::move(*bytes);
+  FTreeModel->NodeChanged(SelectedNode());
   FModified = true;
   return true;
 }
@@ -144,6 +145,7 @@ void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position) {
   qf::one_param* record = SelectedRecord();
   if (!record || record->*field == position) return;
   record->*field = position;
+  FTreeModel->NodeChanged(SelectedNode());
   FModified = true;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the real window under a virtual X server, with a
-# QF7B file open (the version question answered Yes) and a parameter shown.
+# QF7B file open (the version question answered Yes) and a parameter found by
+# the find field and shown, its value out of its limits.
 #
 #   screenshot.sh <path of qfconfig> <output png>
 set -euo pipefail
@@ -34,8 +35,9 @@ xdotool windowfocus --sync "$question"
 xdotool key Return
 sleep 0.5
 
-# Expand the root and the boiler group, then show the first temperature.
-xdotool mousemove --sync --window "$main" 40 10 click 1
-xdotool key Right Down Right Down
+# Find the pump by its internal name and show it.
+xdotool key ctrl+f
+xdotool type --delay 15 pump
+xdotool key Return
 sleep 0.5
 import -window "$main" "$output"

@@ -1,5 +1,6 @@
 #include "form_driver.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -57,7 +58,10 @@ QModelIndex TFormDriver::Index(const TPath& path) const {
 }
 
 qf::ParamNode* TFormDriver::Node(const TPath& path) const {
-  return static_cast<qf::ParamNode*>(Index(path).internalPointer());
+  // The view shows the document through the find filter.
+  const auto* filter = qobject_cast<const QAbstractProxyModel*>(TreeView()->model());
+  const QModelIndex index = filter ? filter->mapToSource(Index(path)) : Index(path);
+  return static_cast<qf::ParamNode*>(index.internalPointer());
 }
 
 qf::one_param& TFormDriver::Record(const TPath& path) const {

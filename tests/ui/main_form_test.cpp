@@ -213,12 +213,15 @@ void MainFormTest::itemLists() {
   QCOMPARE(pages->tabText(1), QStringLiteral("Параметр"));
   QCOMPARE(pages->tabText(2), QStringLiteral("Список"));
   const QList<QAction*> items = d.Get<QMenu>("TreePopupMenu")->actions();
-  QCOMPARE(items.size(), 4);
+  // The original items come first; the reset to the default follows its own separator.
+  QCOMPARE(items.size(), 6);
   QCOMPARE(items[0]->objectName(), QStringLiteral("N1"));
   QCOMPARE(items[1]->objectName(), QStringLiteral("N2"));
   QCOMPARE(items[2]->objectName(), QStringLiteral("N3"));
   QVERIFY(items[2]->isSeparator());
   QCOMPARE(items[3]->objectName(), QStringLiteral("N4"));
+  QVERIFY(items[4]->isSeparator());
+  QCOMPARE(items[5]->objectName(), QStringLiteral("N5"));
   for (QAction* action : d.Get<QActionGroup>("MainAction")->actions()) {
     QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
   }

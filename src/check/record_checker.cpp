@@ -1,0 +1,67 @@
+#include "check/record_checker.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/display_text.h"
+#include "check/typed_value.h"
+#include "model/system_version.h"
+#include "paramfile/file_keys.h"
+
+namespace qf::check {
+namespace {
+
+struct ValueText {
+  const char* key;
+  const std::string& text;
+};
+
+}  // namespace
+
+void RecordChecker::CheckEditLevel(const one_param& record, FindingList& findings) const {
+  if (record.edit >= 0 && record.edit < EditLevelCount(model_)) return;
+  findings.Add(record.local_name,
+               "edit level " + std::to_string(record.edit) + " is not offered by model " +
+                   std::string(VersionName(model_)),
+               keys::kEdit);
+}
+
+void RecordChecker::CheckType(const one_param& record, FindingList& findings) const {
+  if (record.type < 0 || record.type >= kParamTypeCount) {
+    findings.Add(record.local_name, "type " + std::to_string(record.type) + " is outside 0 to 8",
+                 keys::kType);
+  }
+}
+
+void RecordChecker::CheckValues(const one_param& record, bool with_value,
+                                FindingList& findings) const {
+  const std::optional<TypedValue> type = TypedValue::ForType(record.type);
+  if (!type) return;
+  const std::string& section = record.local_name;
+  std::vector<ValueText> texts = {
+      {keys::kMin, record.min}, {keys::kMax, record.max}, {keys::kDefault, record.default_value}};
+  if (with_value) texts.push_back({keys::kValue, record.value});
+  for (const ValueText& value : texts) {
+    if (value.text.empty() || type->Parse(value.text)) continue;
+    findings.Add(section,
+                 std::string(value.key) + ' ' + QuotedText(value.text) + " does not parse as " +
+                     std::string(type->TypeName()),
+                 value.key);
+  }
+  const std::optional<double> min = type->Parse(record.min);
+  const std::optional<double> max = type->Parse(record.max);
+  for (std::size_t i = 2; i < texts.size(); ++i) {
+    const std::optional<double> number = type->Parse(texts[i].text);
+    if (!number) continue;
+    const std::string shown = std::string(texts[i].key) + ' ' + QuotedText(texts[i].text);
+    if (min && *number < *min) {
+      findings.Add(section, shown + " is below Min " + QuotedText(record.min), texts[i].key);
+    }
+    if (max && *number > *max) {
+      findings.Add(section, shown + " is above Max " + QuotedText(record.max), texts[i].key);
+    }
+  }
+}
+
+}  // namespace qf::check
