@@ -72,12 +72,13 @@ std::string SectionsFile(const std::vector<std::string>& names) {
   return file;
 }
 
-std::string DoubledMembersFile(int levels) {
-  std::string file = GroupHeader() + "[Main]\nGroup=a,a\n";
+std::string DoubledMembersFile(int levels, std::size_t name_length) {
+  const std::string member(name_length, 'm');
+  std::string file = GroupHeader();
   std::string section = "Main";
-  for (int level = 1; level < levels; ++level) {
-    section += ".a";
-    file += "[" + section + "]\nGroup=a,a\n";
+  for (int level = 0; level < levels; ++level) {
+    file += "[" + section + "]\nGroup=" + member + "," + member + "\n";
+    section += "." + member;
   }
   return file;
 }

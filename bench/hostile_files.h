@@ -18,8 +18,9 @@ std::vector<std::string> SectionNames(std::size_t count, bool colliding, std::ui
 // A file of those sections, each with one key.
 std::string SectionsFile(const std::vector<std::string>& names);
 
-// Groups that each list the same member twice, `levels` deep: 2^levels nodes.
-std::string DoubledMembersFile(int levels);
+// Groups that each list the same member (of `name_length` bytes) twice,
+// `levels` deep: 2^levels nodes, each named by its whole path.
+std::string DoubledMembersFile(int levels, std::size_t name_length);
 // A list parameter with Count=16000000 and no items.
 std::string HugeCountFile();
 // A root group whose member list is `bytes` commas.

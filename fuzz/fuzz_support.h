@@ -20,6 +20,11 @@ inline LoadLimits SmallLimits() {
   limits.max_list_items = 100'000;
   limits.max_depth = 64;
   limits.max_text_bytes = 64 << 20;
+  // Low floors, so that the bounds in proportion to the input are what a
+  // fuzzed input meets first.
+  limits.min_nodes = 500;
+  limits.min_list_items = 2'000;
+  limits.min_text_bytes = 1 << 20;
   return limits;
 }
 

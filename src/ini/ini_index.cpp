@@ -14,10 +14,10 @@ constexpr std::size_t kMinCapacity = 16;
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-// Up to eight bytes, the rest zero.
+// Up to eight bytes, the rest zero. An empty name may have no bytes at all.
 std::uint64_t LoadWord(const char* bytes, std::size_t count) {
   std::uint64_t word = 0;
-  std::memcpy(&word, bytes, count);
+  if (count > 0) std::memcpy(&word, bytes, count);
   return word;
 }
 
