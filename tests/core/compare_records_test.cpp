@@ -265,6 +265,28 @@ TEST(CompareRecords, DeepTreesCostNoCallStack) {
   EXPECT_EQ(comparison.Records()[0].first_parent, a);
 }
 
+// Repeated names and member names are chained, not searched: a file of one
+// name repeated does not make matching quadratic.
+TEST(CompareRecords, ManyEqualNames) {
+  ParamTree first;
+  ParamTree second;
+  ParamNode* a = first.Attach(nullptr, Make(G("Main")));
+  ParamNode* b = second.Attach(nullptr, Make(G("Main")));
+  for (int i = 0; i < 20000; ++i) {
+    first.Attach(a, Make(WithValue("Main.x", std::to_string(i))));
+    second.Attach(b, Make(WithValue("Main.x", std::to_string(i))));
+    // Roots: no parent to match below, and the member name is held by many.
+    first.Attach(nullptr, Make(P("Main.a.t")));
+    second.Attach(nullptr, Make(P("Main.b.t")));
+  }
+  const FileHeader header;
+  const ComparisonCounts counts =
+      FileComparison::Compare({header, 200, first}, {header, 200, second}).Counts();
+  EXPECT_EQ(counts.changed, 0u);
+  EXPECT_EQ(counts.only_in_first, 20000u);
+  EXPECT_EQ(counts.only_in_second, 20000u);
+}
+
 TEST(CompareRecords, Counts) {
   const FileHeader header;
   const ParamTree first = Build({{0, P("a")}, {0, P("Main.x.m")}, {0, WithValue("c", "1")}});
