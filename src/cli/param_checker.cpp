@@ -24,7 +24,7 @@ FindingList ParamChecker::Check(const InputDocument& document) {
     structure.CheckRecord(*record, findings);
     if (ini.HasSection(record->local_name)) sections.Check(*record, findings);
   });
-  structure.CheckUnreached(reached, findings);
+  structure.CheckUnreached(document.tree(), findings);
   return findings;
 }
 
