@@ -21,8 +21,11 @@ bool MovesFocus(const QFocusEvent* event) {
 
 TListMemo::TListMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(WidgetWidth);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A list longer than the page shows that there is more.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // An item holds no tab: Tab moves on to the next control, as in every field.
+  setTabChangesFocus(true);
 }
 
 void TListMemo::SetItems(const QStringList& items) {
