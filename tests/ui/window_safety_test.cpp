@@ -114,6 +114,7 @@ class WindowSafetyTest : public QObject {
   void keyboardOpensTheMenuForTheSelectedNode_data();
   void keyboardOpensTheMenuForTheSelectedNode();
   void longListShowsAScrollBar();
+  void longListFillsTheMemoWhileTheWindowAnswers();
   void cutNodeTextHasATooltip_data();
   void cutNodeTextHasATooltip();
   void fileDialogsReadNoFileContents();
@@ -362,6 +363,38 @@ void WindowSafetyTest::longListShowsAScrollBar() {
   QVERIFY(memo->verticalScrollBar()->isVisible());
   QVERIFY(memo->verticalScrollBar()->maximum() > 0);
   d.Click(kP);
+}
+
+void WindowSafetyTest::longListFillsTheMemoWhileTheWindowAnswers() {
+  constexpr int kItems = 50000;
+  QByteArray file =
+      "[Main]\nGroup=l,m\n[Main.l]\nType=5\nCount=" + QByteArray::number(kItems) + "\n";
+  for (int i = 0; i < kItems; ++i)
+    file += QByteArray::number(i) + "=" + QByteArray::number(i) + "\n";
+  file += "[Main.m]\nType=5\nCount=1\n0=m\n";
+  TFormDriver d;
+  d.LoadGroupTree(file);
+  QVERIFY(d.ShowActive());
+  d.Click({0, 0});
+  ShowListPage(d);
+  auto* memo = d.Get<QPlainTextEdit>("ListMemo");
+  // Shown in part, and closed to editing until it is whole.
+  QVERIFY(memo->blockCount() < kItems);
+  QVERIFY(memo->isReadOnly());
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_X);
+  d.TreeView()->setFocus();
+  QCOMPARE(d.Record({0, 0}).list->size(), std::size_t{kItems});
+  QTRY_VERIFY_WITH_TIMEOUT(!memo->isReadOnly(), 60000);
+  QCOMPARE(MemoLines(d).size(), kItems);
+  QCOMPARE(MemoLines(d).constLast(), QString::number(kItems - 1));
+  // Another list shown in the middle of a fill replaces it.
+  d.Click({0, 1});
+  d.Click({0, 0});
+  d.Click({0, 1});
+  QTRY_VERIFY_WITH_TIMEOUT(!memo->isReadOnly(), 60000);
+  QCOMPARE(MemoLines(d), QStringList({"m"}));
+  QVERIFY(!d.form().Modified());
 }
 
 void WindowSafetyTest::cutNodeTextHasATooltip_data() {
