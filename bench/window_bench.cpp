@@ -38,6 +38,7 @@ class BenchDialogs : public TDialogs {
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     std::abort();
   }
+  void ShowWarning(const QString&) override {}
 };
 
 struct SampleFile {

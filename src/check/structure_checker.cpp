@@ -7,6 +7,7 @@
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
+#include "paramfile/unreached_sections.h"
 
 namespace qf::check {
 
@@ -53,14 +54,10 @@ void StructureChecker::CheckMembers(const std::string& section, FindingList& fin
   }
 }
 
-void StructureChecker::CheckUnreached(const NameSet& reached, FindingList& findings) const {
-  for (const std::string& section : ini_.SectionNames()) {
-    if (reached.Contains(section) || IniIndex::SameName(section, keys::kHeaderSection)) continue;
-    if (group_layout_) {
-      findings.Add(section, "section is not reached from [Main]");
-    } else if (!IniIndex::SameName(section, keys::kIndexSection)) {
-      findings.Add(section, "section is missing from [Param]");
-    }
+void StructureChecker::CheckUnreached(const ParamTree& tree, FindingList& findings) const {
+  for (const std::string& section : UnreachedSections(ini_, tree, group_layout_)) {
+    findings.Add(section, group_layout_ ? "section is not reached from [Main]"
+                                        : "section is missing from [Param]");
   }
 }
 

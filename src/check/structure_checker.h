@@ -7,6 +7,7 @@
 #include "check/name_set.h"
 #include "ini/ini_file.h"
 #include "model/one_param.h"
+#include "model/param_tree.h"
 
 namespace qf::check {
 
@@ -19,8 +20,8 @@ class StructureChecker {
   void CheckRoot(FindingList& findings) const;
   // Once for each section the load read, in tree order.
   void CheckRecord(const one_param& record, FindingList& findings) const;
-  // The sections of the file that are not in `reached`.
-  void CheckUnreached(const NameSet& reached, FindingList& findings) const;
+  // The sections of the file that no record of the tree was read from.
+  void CheckUnreached(const ParamTree& tree, FindingList& findings) const;
 
  private:
   void CheckMembers(const std::string& section, FindingList& findings) const;

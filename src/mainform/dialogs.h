@@ -19,4 +19,6 @@ class TDialogs {
   // "Файл не сохранен! Закрыть?": true for OK.
   virtual bool AskCloseUnsaved() = 0;
   virtual void ShowError(const QString& message) = 0;
+  // Something the user must know that is no failure.
+  virtual void ShowWarning(const QString& message) = 0;
 };

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "mainform/cp1251_text.h"
 
@@ -13,6 +15,10 @@ namespace {
 
 // A pop-up menu takes the focus only for as long as it is open; for the list
 // editor that is neither entering nor leaving it.
+// Lines added to the memo at a time while a long list fills it: a small
+// fraction of a second's work.
+constexpr qsizetype kItemsPerRun = 4096;
+
 bool MovesFocus(const QFocusEvent* event) {
   return event->reason() != Qt::PopupFocusReason;
 }
@@ -20,16 +26,43 @@ bool MovesFocus(const QFocusEvent* event) {
 }  // namespace
 
 TListMemo::TListMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  fill_timer_.setInterval(0);
+  connect(&fill_timer_, &QTimer::timeout, this, &TListMemo::AppendPendingRun);
   setLineWrapMode(WidgetWidth);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A list longer than the page shows that there is more.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // An item holds no tab: Tab moves on to the next control, as in every field.
+  setTabChangesFocus(true);
 }
 
 void TListMemo::SetItems(const QStringList& items) {
+  pending_ = items;
+  next_item_ = 0;
+  setPlainText(QString());
+  document()->setUndoRedoEnabled(false);
+  AppendPendingRun();
+}
+
+void TListMemo::AppendPendingRun() {
+  const qsizetype end = std::min(pending_.size(), next_item_ + kItemsPerRun);
   QString text;
-  for (const QString& item : items) text += item + QLatin1Char('\n');
-  setPlainText(text);
+  for (qsizetype i = next_item_; i < end; ++i) text += pending_.at(i) + QLatin1Char('\n');
+  next_item_ = end;
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(text);
   document()->setModified(false);
+  if (Filling()) {
+    setReadOnly(true);
+    fill_timer_.start();
+    return;
+  }
+  fill_timer_.stop();
+  pending_.clear();
+  next_item_ = 0;
+  setReadOnly(false);
+  document()->setUndoRedoEnabled(true);
 }
 
 QStringList TListMemo::Items() const {

@@ -3,12 +3,13 @@
 #include <QCloseEvent>
 #include <limits>
 
-#include "mainform/cp1251_validator.h"
 #include "mainform/param_filter_model.h"
 #include "mainform/param_tree_model.h"
-#include "mainform/right_click_guard.h"
+#include "mainform/single_line_validator.h"
 #include "mainform/tree_item_delegate.h"
 #include "mainform/tree_panel.h"
+#include "mainform/tree_menu_opener.h"
+#include "mainform/wheel_guard.h"
 #include "ui_main_form.h"
 
 std::unique_ptr<TMainForm> TMainForm::Create(std::unique_ptr<TDialogs> dialogs) {
@@ -37,19 +38,24 @@ void TMainForm::BuildControls() {
   // The view shows the document through the find filter.
   FTreePanel = new TTreePanel(ui->Splitter1, ui->ParamTreeView, FTreeModel, ui->VersionComboBox);
   ui->ParamTreeView->setItemDelegate(new TTreeItemDelegate(ui->ParamTreeView));
-  ui->ParamTreeView->viewport()->installEventFilter(new TRightClickGuard(this));
+  new TTreeMenuOpener(ui->ParamTreeView, ui->TreePopupMenu);
   // The splitter gives the pane its designed width; growing the window widens
   // only the tree (their stretch factors are in the form description).
   ui->Splitter1->setSizes({226, 403});
   for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-    edit->setValidator(new TCp1251Validator(edit));
+    edit->setValidator(new TSingleLineValidator(edit));
     // A line edit cuts its text at 32767 characters by default; showing a
     // longer value would shorten it in the record through the write-back.
     edit->setMaxLength(std::numeric_limits<int>::max());
   }
+  auto* wheel_guard = new TWheelGuard(this);
+  for (QComboBox* box : findChildren<QComboBox*>()) wheel_guard->Guard(box);
   ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), false);
   AddResetCommand();
   AddFieldMarks();
+  // Nothing is shown yet, so no type and no edit level is either.
+  ui->TypeComboBox->setCurrentIndex(-1);
+  ui->EditComboBox->setCurrentIndex(-1);
 }
 
 void TMainForm::ConnectControls() {
@@ -81,9 +87,6 @@ void TMainForm::ConnectTree() {
   connect(ui->ParamTreeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { ParamTreeViewChange(SelectedNode()); });
   connect(FTreeModel, &TParamTreeModel::NodeTextEdited, this, &TMainForm::ParamTreeViewEdited);
-  connect(ui->ParamTreeView, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
-    ui->TreePopupMenu->popup(ui->ParamTreeView->viewport()->mapToGlobal(at));
-  });
   connect(ui->TreePopupMenu, &QMenu::aboutToShow, this, [this] {
     AddGroupActionUpdate();
     AddParamActionUpdate();

@@ -94,6 +94,7 @@ class TMainForm : public QWidget {
   void LinkMenuItem(QAction* item, QAction* action, void (TMainForm::*update)());
 
   // Property pane.
+  void ClearParamPage();
   void ShowEmptyPane();
   void ShowRecord(const qf::one_param& record);
   void ShowGroup();
@@ -116,6 +117,7 @@ class TMainForm : public QWidget {
   void ShowError(const QString& message);
   void LoadFile(const QString& path);
   void AskVersion(int yes_index);
+  void ReportUnreadSections(const qf::IniFile& ini);
   void InstallDocument(qf::ParamTree tree, const QString& path, const qf::FileHeader& header);
   qf::FileHeader CurrentHeader() const;
   std::string BuildSaveBytes();

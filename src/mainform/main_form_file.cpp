@@ -16,6 +16,7 @@
 #include "paramfile/param_reader.h"
 #include "paramfile/param_writer.h"
 #include "paramfile/safe_file_writer.h"
+#include "paramfile/unreached_sections.h"
 #include "paramfile/version_decision.h"
 #include "ui_main_form.h"
 
@@ -76,8 +77,22 @@ void TMainForm::LoadFile(const QString& path) {
     return;
   }
   if (decision->ask) AskVersion(decision->yes_index);
-  const TWaitCursor wait;
-  InstallDocument(qf::LoadTree(*ini, VersionIndex()), path, qf::ReadHeader(*ini));
+  {
+    const TWaitCursor wait;
+    InstallDocument(qf::LoadTree(*ini, VersionIndex()), path, qf::ReadHeader(*ini));
+  }
+  ReportUnreadSections(*ini);
+}
+
+// A save writes only what the tree holds: sections the layout of the selected
+// version did not read would be gone from the file without a word.
+void TMainForm::ReportUnreadSections(const qf::IniFile& ini) {
+  const std::size_t unread =
+      qf::UnreachedSections(ini, Tree(), qf::UsesGroupLayout(VersionIndex())).size();
+  if (unread == 0) return;
+  FDialogs->ShowWarning(QStringLiteral("Разделов параметров, не прочитанных в выбранной версии: "
+                                       "%1. При сохранении в этой версии они будут потеряны!")
+                            .arg(unread));
 }
 
 void TMainForm::AskVersion(int yes_index) {
@@ -92,6 +107,7 @@ void TMainForm::InstallDocument(qf::ParamTree tree, const QString& path,
                                 const qf::FileHeader& header) {
   FTreeModel->Replace(std::move(tree), FListParam);
   ShowEmptyPane();
+  ClearParamPage();
   FFileName = path;
   ui->FileNameEdit->setText(qf::FromCp1251(header.file_name));
   ui->TitleEdit->setText(qf::FromCp1251(header.caption));
@@ -128,6 +144,11 @@ void TMainForm::SaveActionExecute() {
       FModified = false;
     } catch (const qf::FileError& error) {
       failure = Message(error);
+    } catch (...) {
+      // The failure is shown by the application; a close put off until the
+      // save was over is not carried to some later save.
+      FCloseAfterSave = false;
+      throw;
     }
   }
   if (failure) ShowError(*failure);

@@ -29,6 +29,18 @@ void TMainForm::ParamTreeViewChange(qf::ParamNode* node) {
   ShowRecord(*node->Record());
 }
 
+// Nothing of a released document stays on show: no value, no type, no level.
+void TMainForm::ClearParamPage() {
+  for (QLineEdit* edit : {ui->LocalNameEdit, ui->ParamNameEdit, ui->DimEdit, ui->ValueEdit,
+                          ui->DefaultEdit, ui->MinimumEdit, ui->MaximumEdit, ui->ExtendedEdit}) {
+    edit->clear();
+  }
+  ui->TypeComboBox->setEditable(false);
+  ui->TypeComboBox->setCurrentIndex(-1);
+  ui->EditComboBox->setCurrentIndex(-1);
+  ui->ListMemo->SetItems({});
+}
+
 void TMainForm::ShowEmptyPane() {
   ui->PageControl->setCurrentWidget(ui->MainTabSheet);
   QWidget* const fields[] = {
@@ -128,7 +140,8 @@ bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
   qf::one_param* record = SelectedRecord();
   if (!record) return false;
   std::optional<std::string> bytes = qf::ToCp1251(edit->text());
-  if (!bytes) {
+  // No file gives a value a line feed, so one here came past the validator.
+  if (!bytes || bytes->find('\n') != std::string::npos) {
     // The validator refuses such input; should any get through, show what is stored.
     const QSignalBlocker blocker(edit);
     edit->setText(qf::FromCp1251(record->*field));
@@ -185,10 +198,14 @@ void TMainForm::ExtendedEditChange() {
 }
 
 void TMainForm::TypeComboBoxChange() {
-  if (!SelectedRecord()) return;
+  const qf::one_param* record = SelectedRecord();
+  if (!record) return;
   const int position = ui->TypeComboBox->currentIndex();
-  // The list stays with the record whatever its type; only the page follows.
+  // The list stays with the record whatever its type; the page follows, with
+  // the items of this record (none when it has no list), never those of the
+  // list shown before.
   SetListTabVisible(position == qf::ptList);
+  if (position == qf::ptList) ShowListItems(*record);
   StoreChoice(&qf::one_param::type, position);
 }
 
@@ -200,7 +217,7 @@ void TMainForm::ParamTreeViewEdited(qf::ParamNode* node, const QString& text) {
   qf::one_param* record = node ? node->Record() : nullptr;
   if (!record) return;
   std::optional<std::string> bytes = qf::ToCp1251(text);
-  if (!bytes || record->param_name == *bytes) return;
+  if (!bytes || bytes->find('\n') != std::string::npos || record->param_name == *bytes) return;
   record->param_name = std::move(*bytes);
   FTreeModel->NodeChanged(node);
   if (node == SelectedNode()) ui->ParamNameEdit->setText(text);

@@ -72,10 +72,17 @@ int TParamTreeModel::columnCount(const QModelIndex& /*parent*/) const {
 }
 
 QVariant TParamTreeModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::ToolTipRole) return {};
   const qf::ParamNode* node = NodeOf(index);
   if (!node || !node->Record()) return {};
-  return qf::FromCp1251(node->Record()->param_name);
+  const qf::one_param& record = *node->Record();
+  // The whole display name and the internal name, for a node whose text the
+  // view cuts (the delegate shows the tip only then).
+  if (role == Qt::ToolTipRole) {
+    return qf::FromCp1251(record.param_name) + QLatin1Char('\n') +
+           qf::FromCp1251(record.local_name);
+  }
+  return qf::FromCp1251(record.param_name);
 }
 
 Qt::ItemFlags TParamTreeModel::flags(const QModelIndex& index) const {

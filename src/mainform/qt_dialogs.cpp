@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
+
+#include "mainform/plain_icon_provider.h"
 
 namespace {
 
@@ -9,6 +12,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const QString& titl
                                             QFileDialog::AcceptMode mode) {
   auto dialog = std::make_unique<QFileDialog>(parent, title);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  UsePlainIcons(dialog.get());
   dialog->setAcceptMode(mode);
   // Either dialog takes a name under which no file exists yet.
   dialog->setFileMode(QFileDialog::AnyFile);
@@ -30,6 +34,12 @@ std::unique_ptr<QMessageBox> MakeConfirmation(QWidget* parent, const QString& te
 }
 
 }  // namespace
+
+TQtDialogs::TQtDialogs() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, scratch_settings_.path());
+  }
+}
 
 std::optional<QString> TQtDialogs::OpenFileName() {
   const auto dialog = MakeOpenDialog(QApplication::activeWindow(), last_open_name_);
@@ -53,6 +63,10 @@ bool TQtDialogs::AskCloseUnsaved() {
 
 void TQtDialogs::ShowError(const QString& message) {
   MakeErrorBox(QApplication::activeWindow(), message)->exec();
+}
+
+void TQtDialogs::ShowWarning(const QString& message) {
+  MakeWarningBox(QApplication::activeWindow(), message)->exec();
 }
 
 std::unique_ptr<QFileDialog> TQtDialogs::MakeOpenDialog(QWidget* parent, const QString& last_name) {
@@ -90,5 +104,10 @@ std::unique_ptr<QMessageBox> TQtDialogs::MakeCloseQuestion(QWidget* parent) {
 
 std::unique_ptr<QMessageBox> TQtDialogs::MakeErrorBox(QWidget* parent, const QString& message) {
   return std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Конфигуратор"),
+                                       message, QMessageBox::Ok, parent);
+}
+
+std::unique_ptr<QMessageBox> TQtDialogs::MakeWarningBox(QWidget* parent, const QString& message) {
+  return std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Конфигуратор"),
                                        message, QMessageBox::Ok, parent);
 }

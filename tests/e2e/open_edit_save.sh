@@ -2,8 +2,11 @@
 # End to end, as a user works: start the editor under a virtual X server, open
 # the fixture through "Открыть" and the real file dialog, change the current
 # value of the first parameter, save under a new name typed without an
-# extension through "Сохранить", close with "Закрыть". Then the saved file must
-# hold the change, end its lines with LF alone, and the fixture be unchanged.
+# extension through "Сохранить", close with "Закрыть". On the way, paste text
+# of several lines into "Максимум" (refused: no line of it may reach the file)
+# and a copied line, ended by its line break, into "Минимум" (kept without the
+# break). Then the saved file must hold the changes and nothing injected, end
+# its lines with LF alone, and the fixture be unchanged.
 #
 #   open_edit_save.sh <path of qfconfig>
 set -euo pipefail
@@ -11,7 +14,7 @@ set -euo pipefail
 editor=$1
 here=$(cd "$(dirname "$0")" && pwd)
 skip=77
-for tool in xvfb-run xdotool xauth xprop; do
+for tool in xvfb-run xdotool xauth xprop xclip; do
   if ! command -v "$tool" >/dev/null; then
     echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
     exit $skip
@@ -100,6 +103,16 @@ xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 15 "42"
 
+# Back along the tab order: "Доп. параметр", "Максимум", "Минимум".
+paste() {
+  printf '%b' "$1" | xclip -selection clipboard
+  xdotool key --clearmodifiers ctrl+a ctrl+v
+}
+xdotool key --clearmodifiers shift+Tab shift+Tab
+paste '5\n[injected]\nType=7'
+xdotool key --clearmodifiers shift+Tab
+paste '99\n'
+
 # "Сохранить", the second button.
 click "$main" 160 "$button_y"
 dialog=$(wait_window '^Сохранение файла')
@@ -120,6 +133,9 @@ saved="$work/edited.ini"
 [ -f "$saved" ] || fail "no file $saved"
 grep -qx 'Value=42' "$saved" || fail "the change is not in the saved file"
 grep -qx 'Value=0' "$saved" || fail "the other parameter was not saved"
+grep -qx 'Max=100' "$saved" || fail "the pasted lines changed the maximum"
+grep -qx 'Min=99' "$saved" || fail "the pasted line did not reach the minimum"
+if grep -q -e '^\[injected\]' -e '^Type=7' "$saved"; then fail "pasted lines were injected"; fi
 if grep -q $'\r' "$saved"; then fail "the saved file holds carriage returns"; fi
 cmp -s "$here/fixture.ini" "$work/fixture.ini" || fail "the opened file was changed"
 echo "PASS: opened, edited, saved as $saved and closed"

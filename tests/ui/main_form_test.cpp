@@ -119,7 +119,6 @@ class MainFormTest : public QObject {
   void inPlaceRename();
   void inPlaceRenameCancelled();
   void inPlaceRenameKeepsALongName();
-  void rightClickKeepsTheSelection();
   void destroyedWhileTheMemoHasTheFocus();
 
   void flag_data();
@@ -148,7 +147,7 @@ void MainFormTest::startState() {
   QVERIFY(d.Get<QProgressBar>("SaveProgressBar")->isHidden());
   auto* memo = d.Get<QPlainTextEdit>("ListMemo");
   QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   QVERIFY(!d.form().Modified());
   QVERIFY(d.form().ListParam() == nullptr);
@@ -762,27 +761,6 @@ void MainFormTest::inPlaceRenameKeepsALongName() {
   QCoreApplication::processEvents();
   QCOMPARE(d.Record({0, 0}).param_name, name.toStdString());
   QVERIFY(!d.form().Modified());
-}
-
-void MainFormTest::rightClickKeepsTheSelection() {
-  TFormDriver d;
-  d.LoadGroupTree(kTree);
-  QVERIFY(d.ShowActive());
-  d.Click(kG);
-  QCOMPARE(d.form().SelectedNode(), d.Node(kG));
-  d.Click(kP, Qt::RightButton);
-  QCOMPARE(d.form().SelectedNode(), d.Node(kG));
-  // The platform follows the press with a context menu request.
-  const QPoint at = d.TreeView()->visualRect(d.Index(kP)).center();
-  QContextMenuEvent request(QContextMenuEvent::Mouse, at,
-                            d.TreeView()->viewport()->mapToGlobal(at));
-  QApplication::sendEvent(d.TreeView()->viewport(), &request);
-  auto* menu = d.Get<QMenu>("TreePopupMenu");
-  QVERIFY(menu->isVisible());
-  // The commands act on the group selected before: a parameter may be added.
-  QVERIFY(d.Get<QAction>("N2")->isEnabled());
-  menu->hide();
-  QCOMPARE(d.form().SelectedNode(), d.Node(kG));
 }
 
 // A window destroyed while shown loses its focus on the way out; the list

@@ -44,3 +44,7 @@ bool TScriptedDialogs::AskCloseUnsaved() {
 void TScriptedDialogs::ShowError(const QString& message) {
   errors += message;
 }
+
+void TScriptedDialogs::ShowWarning(const QString& message) {
+  warnings += message;
+}

@@ -15,6 +15,7 @@ class TScriptedDialogs : public TDialogs {
   bool AskVersionChange() override;
   bool AskCloseUnsaved() override;
   void ShowError(const QString& message) override;
+  void ShowWarning(const QString& message) override;
 
   // An empty name cancels the dialog.
   std::deque<QString> open_names;
@@ -27,4 +28,5 @@ class TScriptedDialogs : public TDialogs {
   int close_questions = 0;
   QStringList save_presets;
   QStringList errors;
+  QStringList warnings;
 };
