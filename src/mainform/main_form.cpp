@@ -7,6 +7,7 @@
 #include "mainform/param_tree_model.h"
 #include "mainform/right_click_guard.h"
 #include "mainform/tree_item_delegate.h"
+#include "mainform/undo_history.h"
 #include "ui_main_form.h"
 
 std::unique_ptr<TMainForm> TMainForm::Create(std::unique_ptr<TDialogs> dialogs) {
@@ -31,6 +32,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::BuildControls() {
   ui->setupUi(this);
+  FCaption = windowTitle();
   FTreeModel = new TParamTreeModel(this);
   ui->ParamTreeView->setModel(FTreeModel);
   ui->ParamTreeView->setItemDelegate(new TTreeItemDelegate(ui->ParamTreeView));
@@ -51,6 +53,9 @@ void TMainForm::ConnectControls() {
   ConnectEdits();
   ConnectTree();
   ConnectCommands();
+  ConnectUndo();
+  ConnectShortcuts();
+  AcceptFileDrops();
 }
 
 void TMainForm::ConnectEdits() {
@@ -155,6 +160,7 @@ void TMainForm::FormCloseQuery(bool& CanClose) {
     return;
   }
   FTreeModel->ClearParams(FListParam);
+  FHistory->Forget();
   // Should the window stay (a logout called off after the question), it shows
   // an empty tree.
   ParamTreeViewChange(nullptr);
