@@ -80,10 +80,10 @@ expect_caption "$main" "$title — fixture.ini"
 sleep 0.5
 xdotool windowfocus --sync "$main"
 
-# The first field has the focus; the tree is before it in the tab order. Home
-# selects the first node, and from the tree back past the three buttons is the
-# current value, last of the page "Параметр".
-keys shift+Tab Home
+# The tree has the focus when the window opens. End and Home select the first
+# node whichever is current, and from the tree back past the three buttons is
+# the current value, last of the page "Параметр".
+keys End Home
 keys shift+Tab shift+Tab shift+Tab shift+Tab
 keys ctrl+a
 xdotool type --delay 15 "42"
