@@ -149,11 +149,14 @@ void BM_WindowSave(benchmark::State& state) {
   Report(state, file);
 }
 
-// "Удалить" on the root of a group file: the whole tree goes into the undo
-// history, and the undo puts the same nodes back and shows the root.
+// "Удалить" on the root of a group file, its members shown: the whole tree
+// goes into the undo history, and the undo puts the same nodes back and shows
+// the root.
 void SelectRoot(Window& window) {
-  window.tree_view->selectionModel()->setCurrentIndex(window.tree_view->model()->index(0, 0),
-                                                      QItemSelectionModel::ClearAndSelect);
+  const QModelIndex root = window.tree_view->model()->index(0, 0);
+  window.tree_view->expand(root);
+  window.tree_view->selectionModel()->setCurrentIndex(root, QItemSelectionModel::ClearAndSelect);
+  window.tree_view->viewport()->repaint();
   QApplication::processEvents();
 }
 
@@ -166,6 +169,7 @@ void BM_WindowDeleteRoot(benchmark::State& state) {
     SelectRoot(window);
     state.ResumeTiming();
     window.form->DeleteActionExecute();
+    window.tree_view->viewport()->repaint();
     QApplication::processEvents();
     state.PauseTiming();
     window.form->History().Undo();
@@ -186,6 +190,7 @@ void BM_WindowUndoDeleteRoot(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     window.form->History().Undo();
+    window.tree_view->viewport()->repaint();
     QApplication::processEvents();
   }
   Report(state, file);
