@@ -24,6 +24,12 @@ TUndoHistory::TUndoHistory(QObject* parent) : QObject(parent) {
   connect(&stack_, &QUndoStack::cleanChanged, this, &TUndoHistory::Changed);
 }
 
+// The stack empties itself as it goes, which the window, itself on its way
+// out, must not hear of.
+TUndoHistory::~TUndoHistory() {
+  stack_.disconnect(this);
+}
+
 void TUndoHistory::Push(std::unique_ptr<TUndoStep> step) {
   if (applying_) return;
   const TApplying applying(applying_);

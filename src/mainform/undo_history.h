@@ -20,6 +20,7 @@ class TUndoHistory : public QObject {
   static constexpr int kStepLimit = 1000;
 
   explicit TUndoHistory(QObject* parent = nullptr);
+  ~TUndoHistory() override;
 
   // Does the step and keeps it. A change that arises while a step is undone
   // or redone (the window showing what the step restored) is no step.
