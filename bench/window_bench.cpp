@@ -1,6 +1,6 @@
 // The window on a large file, on the offscreen platform: opening a generated
-// file into the tree view and showing it, selecting nodes, and saving, each
-// beside the core's own load of the same file.
+// file into the tree view and showing it, selecting nodes, saving, and deleting
+// the root with its undo, each beside the core's own load of the same file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "ini/ini_file.h"
 #include "mainform/dialogs.h"
 #include "mainform/main_form.h"
+#include "mainform/undo_history.h"
 #include "param_file_generator.h"
 #include "paramfile/file_reader.h"
 #include "paramfile/load_limits.h"
@@ -184,6 +185,53 @@ void BM_WindowSave(benchmark::State& state) {
   Report(state, file);
 }
 
+// "Удалить" on the root of a group file, its members shown: the whole tree
+// goes into the undo history, and the undo puts the same nodes back and shows
+// the root.
+void SelectRoot(Window& window) {
+  const QModelIndex root = window.tree_view->model()->index(0, 0);
+  window.tree_view->expand(root);
+  window.tree_view->selectionModel()->setCurrentIndex(root, QItemSelectionModel::ClearAndSelect);
+  window.tree_view->viewport()->repaint();
+  QApplication::processEvents();
+}
+
+void BM_WindowDeleteRoot(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SelectRoot(window);
+    state.ResumeTiming();
+    window.form->DeleteActionExecute();
+    window.tree_view->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.form->History().Undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  Report(state, file);
+}
+
+void BM_WindowUndoDeleteRoot(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SelectRoot(window);
+    window.form->DeleteActionExecute();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window.form->History().Undo();
+    window.tree_view->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  Report(state, file);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   b->ArgNames({"group", "params"})
       ->ArgsProduct({{0, 1}, {10'000, 100'000}})
@@ -196,6 +244,14 @@ BENCHMARK(BM_WindowSelect)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowFindKeystroke)->Apply(Sizes);
 BENCHMARK(BM_WindowOnlyChangedToggle)->Apply(Sizes);
 BENCHMARK(BM_WindowSave)->Apply(Sizes);
+BENCHMARK(BM_WindowDeleteRoot)
+    ->ArgNames({"group", "params"})
+    ->Args({1, 100'000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUndoDeleteRoot)
+    ->ArgNames({"group", "params"})
+    ->Args({1, 100'000})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

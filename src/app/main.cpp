@@ -22,6 +22,13 @@ int main(int argc, char* argv[]) {
                        }
                      });
     form->show();
+    // qfconfig FILE opens FILE as "Открыть" would, once the window is up.
+    const QStringList arguments = TApplication::arguments();
+    if (arguments.size() > 1) {
+      QMetaObject::invokeMethod(
+          form.get(), [&form, path = arguments.at(1)] { form->OpenFile(path); },
+          Qt::QueuedConnection);
+    }
     TApplication::exec();
   } catch (const std::exception& error) {
     app.ShowException(QString::fromLocal8Bit(error.what()));

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cli/diff_field_names.h"
 #include "check/display_text.h"
+#include "cli/diff_field_names.h"
 #include "paramfile/file_keys.h"
 
 namespace qf::cli {

@@ -7,8 +7,9 @@
 #include "mainform/param_tree_model.h"
 #include "mainform/single_line_validator.h"
 #include "mainform/tree_item_delegate.h"
-#include "mainform/tree_panel.h"
 #include "mainform/tree_menu_opener.h"
+#include "mainform/tree_panel.h"
+#include "mainform/undo_history.h"
 #include "mainform/wheel_guard.h"
 #include "ui_main_form.h"
 
@@ -34,6 +35,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::BuildControls() {
   ui->setupUi(this);
+  FCaption = windowTitle();
   FTreeModel = new TParamTreeModel(this);
   // The view shows the document through the find filter.
   FTreePanel = new TTreePanel(ui->Splitter1, ui->ParamTreeView, FTreeModel, ui->VersionComboBox);
@@ -62,6 +64,9 @@ void TMainForm::ConnectControls() {
   ConnectEdits();
   ConnectTree();
   ConnectCommands();
+  ConnectUndo();
+  ConnectShortcuts();
+  AcceptFileDrops();
 }
 
 void TMainForm::ConnectEdits() {
@@ -164,6 +169,7 @@ void TMainForm::FormCloseQuery(bool& CanClose) {
     return;
   }
   FTreeModel->ClearParams(FListParam);
+  FHistory->Forget();
   // Should the window stay (a logout called off after the question), it shows
   // an empty tree.
   ParamTreeViewChange(nullptr);

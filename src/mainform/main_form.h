@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,12 @@ namespace Ui {
 class TMainForm;
 }
 class QAction;
+class QKeySequence;
 class QLineEdit;
 class QPushButton;
 class TParamTreeModel;
 class TTreePanel;
+class TUndoHistory;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -44,6 +47,27 @@ class TMainForm : public QWidget {
   // The request to close, also asked when the session ends: true when the
   // window may close, in which case the document has been released.
   bool QueryClose();
+
+  // Opens the file as "Открыть" does once the file is chosen: the version
+  // question and every error included.
+  void OpenFile(const QString& path);
+
+  // Changes the values of one record as one step of the undo history; nothing
+  // when the record stays as it is. Consecutive changes with the same merge
+  // key (not -1) on the same node are one step. True when the record changed.
+  bool ChangeRecord(qf::ParamNode* node, const QString& step_name,
+                    const std::function<void(qf::one_param&)>& change, int merge_key = -1);
+  TUndoHistory& History() const { return *FHistory; }
+
+  // What the steps of the undo history do to the window.
+  void ShowStepNode(qf::ParamNode* node);
+  void RecordChanged(const qf::ParamNode* node);
+  qf::ParamNode* AddNode(qf::ParamNode* parent, std::unique_ptr<qf::one_param> record);
+  std::unique_ptr<qf::ParamNode> TakeNode(qf::ParamNode* node);
+  void PutNode(qf::ParamNode* parent, std::size_t row, std::unique_ptr<qf::ParamNode> subtree);
+  void ShowAfterRemoval(const qf::ParamNode* parent);
+  void SelectVersion(int index);
+  void ShowHeaderText(QLineEdit* edit, const QString& text);
 
  public slots:
   void FormCreate();
@@ -78,6 +102,11 @@ class TMainForm : public QWidget {
   void LoadActionExecute();
   void SaveActionExecute();
 
+  void UndoActionUpdate();
+  void UndoActionExecute();
+  void RedoActionUpdate();
+  void RedoActionExecute();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -92,6 +121,18 @@ class TMainForm : public QWidget {
   void ConnectCommands();
   void LinkButton(QPushButton* button, QAction* action);
   void LinkMenuItem(QAction* item, QAction* action, void (TMainForm::*update)());
+  void ConnectUndo();
+  void ConnectShortcuts();
+  void BindShortcut(const QKeySequence& keys, QWidget* scope, QAction* action,
+                    void (TMainForm::*update)());
+
+  // Undo history.
+  void RefreshModified();
+  void ResetUndoBase();
+  void HeaderEditChange(QLineEdit* edit, QString& shown, int merge_key, const QString& name);
+  void VersionPicked();
+  void StoreCapturedListItems();
+  qf::ParamNode* NodeOfRecord(const qf::one_param* record) const;
 
   // Property pane.
   void ClearParamPage();
@@ -103,21 +144,22 @@ class TMainForm : public QWidget {
   void ShowListItems(const qf::one_param& record);
   void StoreListItems(qf::one_param& record);
   // True when the record took a value it did not hold.
-  bool StoreText(std::string qf::one_param::*field, QLineEdit* edit);
-  void StoreChoice(std::int32_t qf::one_param::*field, int position);
+  bool StoreText(std::string qf::one_param::*field, QLineEdit* edit, const QString& step_name,
+                 int merge_key);
+  void StoreChoice(std::int32_t qf::one_param::*field, int position, const QString& step_name,
+                   int merge_key);
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;
   void AddResetCommand();
   void AddFieldMarks();
-  // The one way a command sets a value: true, and the document changed, only
-  // when the record did not hold it.
-  bool SetRecordValue(qf::ParamNode& node, const std::string& value);
 
   // Files.
   void ShowError(const QString& message);
   void LoadFile(const QString& path);
   void AskVersion(int yes_index);
   void ReportUnreadSections(const qf::IniFile& ini);
+  void AcceptFileDrops();
+  void ShowFileInCaption();
   void InstallDocument(qf::ParamTree tree, const QString& path, const qf::FileHeader& header);
   qf::FileHeader CurrentHeader() const;
   std::string BuildSaveBytes();
@@ -133,6 +175,16 @@ class TMainForm : public QWidget {
   QString FFileName;
   std::int32_t FFileVersion = 0;
   bool FModified = false;
+
+  TUndoHistory* FHistory = nullptr;
+  QAction* FUndoAction = nullptr;
+  QAction* FRedoAction = nullptr;
+  // The texts and the model as the last step left them: what a change
+  // of the header or of the model is a change from.
+  QString FUndoTitle;
+  QString FUndoDataFileName;
+  int FUndoVersion = -1;
+  QString FCaption;
 
   bool FSaving = false;
   bool FCloseAfterSave = false;

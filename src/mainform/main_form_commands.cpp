@@ -3,6 +3,9 @@
 #include "mainform/param_filter_model.h"
 #include "mainform/param_tree_model.h"
 #include "mainform/tree_panel.h"
+#include "mainform/undo_add_step.h"
+#include "mainform/undo_delete_step.h"
+#include "mainform/undo_history.h"
 #include "model/record_factory.h"
 #include "model/system_version.h"
 #include "ui_main_form.h"
@@ -29,8 +32,9 @@ void TMainForm::AddGroupActionExecute() {
   const int version = VersionIndex();
   qf::ParamNode* selected = SelectedNode();
   auto record = qf::MakeNewGroup(qf::NewGroupLocalName(Tree().Empty(), SelectedRecord()));
-  FTreeModel->Attach(qf::AttachesBelowSelection(version) ? selected : nullptr, std::move(record));
-  FModified = true;
+  FHistory->Push(
+      std::make_unique<TAddStep>(*this, qf::AttachesBelowSelection(version) ? selected : nullptr,
+                                 std::move(record), selected, ui->AddGroupAction->text()));
 }
 
 void TMainForm::AddParamActionExecute() {
@@ -38,18 +42,17 @@ void TMainForm::AddParamActionExecute() {
   qf::ParamNode* selected = SelectedNode();
   if (version != qf::kVersionQF7A && !selected) return;
   auto record = qf::MakeNewParam(qf::NewParamLocalName(version, SelectedRecord()));
-  FTreeModel->Attach(qf::AttachesBelowSelection(version) ? selected : nullptr, std::move(record));
-  FModified = true;
+  FHistory->Push(
+      std::make_unique<TAddStep>(*this, qf::AttachesBelowSelection(version) ? selected : nullptr,
+                                 std::move(record), selected, ui->AddParamAction->text()));
 }
 
 void TMainForm::DeleteActionExecute() {
+  StoreCapturedListItems();
   qf::ParamNode* selected = SelectedNode();
   if (!selected) return;
-  const qf::ParamNode* parent = selected->Parent();
-  FTreeModel->Remove(selected, FListParam);
-  SelectAfterRemoval(parent);
-  ParamTreeViewChange(nullptr);
-  FModified = true;
+  // The step keeps the nodes and their records, for an undo.
+  FHistory->Push(std::make_unique<TDeleteStep>(*this, selected, ui->DeleteAction->text()));
 }
 
 // The view has moved its current item to a neighbour of the removed node; that

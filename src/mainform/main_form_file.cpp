@@ -2,13 +2,16 @@
 // core's; the window chooses the file, asks, and installs the result.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "mainform/cp1251_text.h"
+#include "mainform/file_drop.h"
 #include "mainform/main_form.h"
 #include "mainform/param_tree_model.h"
+#include "mainform/undo_history.h"
 #include "mainform/wait_cursor.h"
 #include "paramfile/file_error.h"
 #include "paramfile/file_reader.h"
@@ -55,6 +58,27 @@ void TMainForm::LoadActionExecute() {
   const std::optional<QString> chosen = FDialogs->OpenFileName();
   if (!chosen) return;
   LoadFile(*chosen);
+}
+
+void TMainForm::OpenFile(const QString& path) {
+  LoadFile(path);
+}
+
+// A file dropped anywhere on the window opens as if chosen in "Открыть".
+void TMainForm::AcceptFileDrops() {
+  setAcceptDrops(true);
+  // Opened once the drop is over, so that the drag's source is not kept
+  // waiting through the version question or an error.
+  auto* drop = new TFileDrop(
+      [this](const QString& path) {
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenFile(path); }, Qt::QueuedConnection);
+      },
+      this);
+  installEventFilter(drop);
+  for (QWidget* child : findChildren<QWidget*>()) {
+    if (child->acceptDrops()) child->installEventFilter(drop);
+  }
 }
 
 // The file is read and checked in full before anything of the window changes:
@@ -112,7 +136,16 @@ void TMainForm::InstallDocument(qf::ParamTree tree, const QString& path,
   ui->FileNameEdit->setText(qf::FromCp1251(header.file_name));
   ui->TitleEdit->setText(qf::FromCp1251(header.caption));
   FFileVersion = header.version;
-  FModified = false;
+  FHistory->Clear();
+  ResetUndoBase();
+  ShowFileInCaption();
+}
+
+// Once a file is loaded or saved, the caption names it and marks unsaved
+// changes.
+void TMainForm::ShowFileInCaption() {
+  setWindowTitle(QStringLiteral("%1 — %2[*]").arg(FCaption, QFileInfo(FFileName).fileName()));
+  setWindowModified(FModified);
 }
 
 qf::FileHeader TMainForm::CurrentHeader() const {
@@ -141,7 +174,8 @@ void TMainForm::SaveActionExecute() {
     ui->SaveProgressBar->setVisible(true);
     try {
       qf::SafeWriteFile(LocalPath(FFileName), BuildSaveBytes());
-      FModified = false;
+      FHistory->MarkSaved();
+      ShowFileInCaption();
     } catch (const qf::FileError& error) {
       failure = Message(error);
     } catch (...) {

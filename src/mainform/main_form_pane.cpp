@@ -5,6 +5,8 @@
 #include "mainform/cp1251_text.h"
 #include "mainform/main_form.h"
 #include "mainform/param_tree_model.h"
+#include "mainform/undo_merge_keys.h"
+#include "mainform/undo_record_step.h"
 #include "ui_main_form.h"
 
 namespace {
@@ -129,14 +131,17 @@ void TMainForm::StoreListItems(qf::one_param& record) {
     items.push_back(std::move(*bytes));
   }
   ui->ListMemo->document()->setModified(false);
-  const qf::ParamList none;
-  if (items == (record.list ? *record.list : none)) return;
-  if (!record.list) record.list = std::make_unique<qf::ParamList>();
-  *record.list = std::move(items);
-  FModified = true;
+  ChangeRecord(
+      NodeOfRecord(&record), QStringLiteral("Список"),
+      [&items](qf::one_param& values) {
+        if (!values.list) values.list = std::make_unique<qf::ParamList>();
+        *values.list = std::move(items);
+      },
+      TRecordStep::kNoMerge);
 }
 
-bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
+bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit,
+                          const QString& step_name, int merge_key) {
   qf::one_param* record = SelectedRecord();
   if (!record) return false;
   std::optional<std::string> bytes = qf::ToCp1251(edit->text());
@@ -147,54 +152,55 @@ bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit) {
     edit->setText(qf::FromCp1251(record->*field));
     return false;
   }
+  // Showing a record sets texts it already holds; those cost no copy.
   if (record->*field == *bytes) return false;
-  record->*field = std::move(*bytes);
-  FTreeModel->NodeChanged(SelectedNode());
-  FModified = true;
-  return true;
+  return ChangeRecord(
+      SelectedNode(), step_name, [&](qf::one_param& values) { values.*field = std::move(*bytes); },
+      merge_key);
 }
 
-void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position) {
-  qf::one_param* record = SelectedRecord();
-  if (!record || record->*field == position) return;
-  record->*field = position;
-  FTreeModel->NodeChanged(SelectedNode());
-  FModified = true;
+void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position,
+                            const QString& step_name, int merge_key) {
+  ChangeRecord(
+      SelectedNode(), step_name, [&](qf::one_param& values) { values.*field = position; },
+      merge_key);
 }
 
 void TMainForm::LocalNameEditChange() {
-  StoreText(&qf::one_param::local_name, ui->LocalNameEdit);
+  StoreText(&qf::one_param::local_name, ui->LocalNameEdit, QStringLiteral("Внутренее имя"),
+            kMergeLocalName);
 }
 
 void TMainForm::ParamNameEditChange() {
   // The node shows the display name while it is typed.
-  if (StoreText(&qf::one_param::param_name, ui->ParamNameEdit)) {
-    FTreeModel->NodeChanged(SelectedNode());
-  }
+  StoreText(&qf::one_param::param_name, ui->ParamNameEdit, QStringLiteral("Параметр"),
+            kMergeParamName);
 }
 
 void TMainForm::DimEditChange() {
-  StoreText(&qf::one_param::dim, ui->DimEdit);
+  StoreText(&qf::one_param::dim, ui->DimEdit, QStringLiteral("Размерность"), kMergeDim);
 }
 
 void TMainForm::DefaultEditChange() {
-  StoreText(&qf::one_param::default_value, ui->DefaultEdit);
+  StoreText(&qf::one_param::default_value, ui->DefaultEdit, QStringLiteral("Значение(умолч)"),
+            kMergeDefault);
 }
 
 void TMainForm::ValueEditChange() {
-  StoreText(&qf::one_param::value, ui->ValueEdit);
+  StoreText(&qf::one_param::value, ui->ValueEdit, QStringLiteral("Текущее значение"), kMergeValue);
 }
 
 void TMainForm::MinimumEditChange() {
-  StoreText(&qf::one_param::min, ui->MinimumEdit);
+  StoreText(&qf::one_param::min, ui->MinimumEdit, QStringLiteral("Минимум"), kMergeMinimum);
 }
 
 void TMainForm::MaximumEditChange() {
-  StoreText(&qf::one_param::max, ui->MaximumEdit);
+  StoreText(&qf::one_param::max, ui->MaximumEdit, QStringLiteral("Максимум"), kMergeMaximum);
 }
 
 void TMainForm::ExtendedEditChange() {
-  StoreText(&qf::one_param::index, ui->ExtendedEdit);
+  StoreText(&qf::one_param::index, ui->ExtendedEdit, QStringLiteral("Доп. параметр"),
+            kMergeExtended);
 }
 
 void TMainForm::TypeComboBoxChange() {
@@ -206,22 +212,23 @@ void TMainForm::TypeComboBoxChange() {
   // list shown before.
   SetListTabVisible(position == qf::ptList);
   if (position == qf::ptList) ShowListItems(*record);
-  StoreChoice(&qf::one_param::type, position);
+  StoreChoice(&qf::one_param::type, position, QStringLiteral("Тип"), kMergeType);
 }
 
 void TMainForm::EditComboBoxChange() {
-  StoreChoice(&qf::one_param::edit, ui->EditComboBox->currentIndex());
+  StoreChoice(&qf::one_param::edit, ui->EditComboBox->currentIndex(),
+              QStringLiteral("Редактирование"), kMergeEdit);
 }
 
 void TMainForm::ParamTreeViewEdited(qf::ParamNode* node, const QString& text) {
   qf::one_param* record = node ? node->Record() : nullptr;
   if (!record) return;
   std::optional<std::string> bytes = qf::ToCp1251(text);
-  if (!bytes || bytes->find('\n') != std::string::npos || record->param_name == *bytes) return;
-  record->param_name = std::move(*bytes);
-  FTreeModel->NodeChanged(node);
-  if (node == SelectedNode()) ui->ParamNameEdit->setText(text);
-  FModified = true;
+  if (!bytes || bytes->find('\n') != std::string::npos) return;
+  const bool renamed = ChangeRecord(
+      node, QStringLiteral("Параметр"),
+      [&](qf::one_param& values) { values.param_name = std::move(*bytes); }, TRecordStep::kNoMerge);
+  if (renamed && node == SelectedNode()) ui->ParamNameEdit->setText(text);
 }
 
 void TMainForm::ListMemoEnter() {

@@ -4,10 +4,9 @@
 #include <QAction>
 #include <vector>
 
-#include "mainform/cp1251_text.h"
 #include "mainform/main_form.h"
-#include "mainform/param_tree_model.h"
-#include "model/changed_value.h"
+#include "mainform/undo_history.h"
+#include "mainform/undo_reset_step.h"
 #include "ui_main_form.h"
 
 void TMainForm::AddResetCommand() {
@@ -28,26 +27,17 @@ void TMainForm::ResetActionUpdate() {
 void TMainForm::ResetActionExecute() {
   qf::ParamNode* selected = SelectedNode();
   if (!selected) return;
+  std::vector<TResetStep::Change> changes;
   std::vector<qf::ParamNode*> stack = {selected};
   while (!stack.empty()) {
     qf::ParamNode* node = stack.back();
     stack.pop_back();
-    if (const qf::one_param* record = node->Record(); record && !record->IsGroup()) {
-      SetRecordValue(*node, record->default_value);
+    if (const qf::one_param* record = node->Record();
+        record && !record->IsGroup() && record->value != record->default_value) {
+      changes.push_back({node, record->value, record->default_value});
     }
     for (std::size_t row = 0; row < node->ChildCount(); ++row) stack.push_back(node->Child(row));
   }
-  // The pane shows the value now held; its write-back finds nothing to change.
-  if (const qf::one_param* shown = SelectedRecord(); shown && !shown->IsGroup()) {
-    ui->ValueEdit->setText(qf::FromCp1251(shown->value));
-  }
-}
-
-bool TMainForm::SetRecordValue(qf::ParamNode& node, const std::string& value) {
-  qf::one_param* record = node.Record();
-  if (!record || record->value == value) return false;
-  record->value = value;
-  FTreeModel->NodeChanged(&node);
-  FModified = true;
-  return true;
+  if (changes.empty()) return;
+  FHistory->Push(std::make_unique<TResetStep>(*this, selected, std::move(changes)));
 }

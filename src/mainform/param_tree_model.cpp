@@ -33,6 +33,22 @@ void TParamTreeModel::Remove(qf::ParamNode* node, qf::one_param*& captured) {
   qf::ParamTree::Release(std::move(detached), captured);
 }
 
+std::unique_ptr<qf::ParamNode> TParamTreeModel::Detach(qf::ParamNode* node) {
+  const int row = static_cast<int>(node->Row());
+  beginRemoveRows(IndexOf(node->Parent()), row, row);
+  std::unique_ptr<qf::ParamNode> detached = tree_.Detach(node);
+  endRemoveRows();
+  return detached;
+}
+
+void TParamTreeModel::Reattach(qf::ParamNode* parent, std::size_t row,
+                               std::unique_ptr<qf::ParamNode> subtree) {
+  const int at = static_cast<int>(row);
+  beginInsertRows(IndexOf(parent), at, at);
+  tree_.Insert(parent, row, std::move(subtree));
+  endInsertRows();
+}
+
 void TParamTreeModel::ClearParams(qf::one_param*& captured) {
   Replace(qf::ParamTree(), captured);
 }

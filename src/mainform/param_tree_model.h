@@ -24,6 +24,10 @@ class TParamTreeModel : public QAbstractItemModel {
   // The nodes leave the view before their records are released, so nothing that
   // reacts to the removal can reach a released record.
   void Remove(qf::ParamNode* node, qf::one_param*& captured);
+  // A subtree taken out for an undo step keeps its records; Reattach puts
+  // the same nodes back.
+  std::unique_ptr<qf::ParamNode> Detach(qf::ParamNode* node);
+  void Reattach(qf::ParamNode* parent, std::size_t row, std::unique_ptr<qf::ParamNode> subtree);
   void ClearParams(qf::one_param*& captured);
   void Replace(qf::ParamTree tree, qf::one_param*& captured);
   void NodeChanged(const qf::ParamNode* node);

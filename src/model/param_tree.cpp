@@ -32,6 +32,15 @@ std::unique_ptr<ParamNode> ParamTree::Detach(ParamNode* node) {
   return detached;
 }
 
+void ParamTree::Insert(ParamNode* parent, std::size_t row, std::unique_ptr<ParamNode> subtree) {
+  ParamNode* owner = parent ? parent : root_.get();
+  auto& siblings = owner->children_;
+  node_count_ += SubtreeSize(*subtree);
+  subtree->parent_ = parent;
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(row), std::move(subtree));
+  for (std::size_t i = row; i < siblings.size(); ++i) siblings[i]->row_ = i;
+}
+
 void ParamTree::Release(std::unique_ptr<ParamNode> subtree, one_param*& captured) {
   if (captured) {
     std::vector<const ParamNode*> stack{subtree.get()};
@@ -82,6 +91,17 @@ std::size_t ParamTree::SubtreeSize(const ParamNode& node) {
     for (const auto& child : current->children_) stack.push_back(child.get());
   }
   return count;
+}
+
+bool ParamTree::Holds(const ParamNode& subtree, const one_param* record) {
+  std::vector<const ParamNode*> stack{&subtree};
+  while (!stack.empty()) {
+    const ParamNode* node = stack.back();
+    stack.pop_back();
+    if (node->Record() == record) return true;
+    for (const auto& child : node->children_) stack.push_back(child.get());
+  }
+  return false;
 }
 
 bool SameTree(const ParamTree& a, const ParamTree& b) {

@@ -33,6 +33,9 @@ class ParamTree {
   // Takes the node and everything below it out of the tree; the caller then
   // owns them. Release() frees them.
   std::unique_ptr<ParamNode> Detach(ParamNode* node);
+  // Hangs a detached subtree back at a position among parent's children (the
+  // roots when parent is null): the inverse of Detach, the same nodes again.
+  void Insert(ParamNode* parent, std::size_t row, std::unique_ptr<ParamNode> subtree);
   // Frees a detached subtree; clears `captured` when it names one of its records.
   static void Release(std::unique_ptr<ParamNode> subtree, one_param*& captured);
   void Remove(ParamNode* node, one_param*& captured);
@@ -57,6 +60,7 @@ class ParamTree {
   ParamNode* NodeAt(std::size_t position) const;
 
   static std::size_t SubtreeSize(const ParamNode& node);
+  static bool Holds(const ParamNode& subtree, const one_param* record);
 
  private:
   // The roots hang below this hidden node; their parent pointer stays null.

@@ -59,6 +59,32 @@ TEST(ParamTree, RemovingAGroupReleasesEverythingBelowAndClearsTheCapture) {
   EXPECT_NE(kept, nullptr);
 }
 
+// A subtree taken out and put back is the same nodes at the same place, rows
+// and counts as before; at the first and the last row, and among the roots.
+TEST(ParamTree, DetachedSubtreeGoesBackAsTheSameNodes) {
+  SampleTree s;
+  const std::vector<std::string> names = Names(s.tree);
+  const std::vector<ParamNode*> nodes = s.tree.TreeOrder();
+  for (ParamNode* node : {s.a, s.a2, s.main, s.tree.Root(1)}) {
+    ParamNode* parent = node->Parent();
+    const std::size_t row = node->Row();
+    const one_param* record = node->Record();
+    std::unique_ptr<ParamNode> taken = s.tree.Detach(node);
+    EXPECT_TRUE(ParamTree::Holds(*taken, record));
+    EXPECT_FALSE(ParamTree::Holds(*taken, s.tree.Root(0)->Record()));
+    EXPECT_EQ(s.tree.NodeCount(), nodes.size() - ParamTree::SubtreeSize(*taken));
+    s.tree.Insert(parent, row, std::move(taken));
+    EXPECT_EQ(s.tree.TreeOrder(), nodes);
+    EXPECT_EQ(Names(s.tree), names);
+    EXPECT_EQ(s.tree.NodeCount(), nodes.size());
+    EXPECT_EQ(node->Parent(), parent);
+    const std::size_t siblings = parent ? parent->ChildCount() : s.tree.RootCount();
+    for (std::size_t i = 0; i < siblings; ++i) {
+      EXPECT_EQ((parent ? parent->Child(i) : s.tree.Root(i))->Row(), i);
+    }
+  }
+}
+
 TEST(ParamTree, ClearParams) {
   ParamTree empty;
   one_param* captured = nullptr;

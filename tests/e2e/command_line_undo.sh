@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# End to end, as a user works from the file manager: start the editor under a
+# virtual X server with the fixture named on the command line, change the
+# current value of the first parameter, undo it with Ctrl+Z and redo it with
+# Ctrl+Shift+Z while the caption's unsaved marker goes and comes back, save
+# with Ctrl+S under a new name, close with "Закрыть". Controls are reached by
+# keyboard focus only.
+#
+#   command_line_undo.sh <path of qfconfig>
+set -euo pipefail
+
+editor=$1
+here=$(cd "$(dirname "$0")" && pwd)
+skip=77
+for tool in xvfb-run xdotool xauth xprop; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
+    exit $skip
+  fi
+done
+
+if [ -z "${QF_E2E_INSIDE:-}" ]; then
+  export QF_E2E_INSIDE=1
+  unset QT_QPA_PLATFORM
+  exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+editor_pid=
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+wait_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
+    fail "no window \"$1\""
+}
+
+caption_of() {
+  LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# Waits until the caption is exactly the text given.
+expect_caption() {
+  local tries=0
+  until [ "$(caption_of "$1")" = "$2" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 50 ] || fail "caption \"$(caption_of "$1")\", expected \"$2\""
+    sleep 0.1
+  done
+}
+
+wait_gone() {
+  local tries=0
+  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "window \"$1\" stays open"
+    sleep 0.1
+  done
+}
+
+keys() {
+  xdotool key --clearmodifiers "$@"
+}
+
+cp "$here/fixture.ini" "$work/fixture.ini"
+"$editor" "$work/fixture.ini" &
+editor_pid=$!
+
+title='Конфигуратор файлов системы QF'
+main=$(wait_window "^$title — fixture.ini")
+expect_caption "$main" "$title — fixture.ini"
+sleep 0.5
+xdotool windowfocus --sync "$main"
+
+# The tree has the focus when the window opens. End and Home select the first
+# node whichever is current, and from the tree back past the three buttons is
+# the current value, last of the page "Параметр".
+keys End Home
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+keys ctrl+a
+xdotool type --delay 15 "42"
+expect_caption "$main" "$title — fixture.ini*"
+keys ctrl+z
+expect_caption "$main" "$title — fixture.ini"
+keys ctrl+shift+z
+expect_caption "$main" "$title — fixture.ini*"
+
+keys ctrl+s
+dialog=$(wait_window '^Сохранение файла')
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+keys ctrl+a
+xdotool type --delay 15 "$work/edited"
+keys Return
+wait_gone '^Сохранение файла'
+expect_caption "$main" "$title — edited.ini"
+
+# "Закрыть", two fields on from the current value: the file is saved, so no
+# question is asked.
+xdotool windowfocus --sync "$main"
+keys Tab Tab space
+for _ in $(seq 1 100); do
+  kill -0 "$editor_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not close"
+wait "$editor_pid" || fail "the editor ended with status $?"
+editor_pid=
+
+saved="$work/edited.ini"
+[ -f "$saved" ] || fail "no file $saved"
+grep -qx 'Value=42' "$saved" || fail "the change is not in the saved file"
+cmp -s "$here/fixture.ini" "$work/fixture.ini" || fail "the opened file was changed"
+echo "PASS: opened from the command line, edited, undone, redone, saved and closed"
