@@ -7,7 +7,7 @@ _qfparams() {
 
   case $prev in
     --model | --model2 | --to)
-      COMPREPLY=($(compgen -W 'QF7A QF7B QFn auto' -- "$cur"))
+      mapfile -t COMPREPLY < <(compgen -W 'QF7A QF7B QFn auto' -- "$cur")
       return
       ;;
   esac
@@ -28,9 +28,9 @@ _qfparams() {
 
   if [[ -z $command ]]; then
     if [[ $cur == -* ]]; then
-      COMPREPLY=($(compgen -W '--help --version' -- "$cur"))
+      mapfile -t COMPREPLY < <(compgen -W '--help --version' -- "$cur")
     else
-      COMPREPLY=($(compgen -W 'dump convert check diff' -- "$cur"))
+      mapfile -t COMPREPLY < <(compgen -W 'dump convert check diff' -- "$cur")
     fi
     return
   fi
@@ -43,7 +43,7 @@ _qfparams() {
       check) options='--model' ;;
       diff) options='--model --model2 --json' ;;
     esac
-    COMPREPLY=($(compgen -W "$options" -- "$cur"))
+    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
     return
   fi
 
