@@ -59,10 +59,16 @@ void TTreePanel::BuildFindRow() {
   only_changed_->setObjectName(QStringLiteral("OnlyChangedCheckBox"));
   only_changed_->setToolTip(
       QStringLiteral("Показать только параметры, значение которых отличается от умолчания"));
+  // The find field takes the whole width of the narrow tree side; the count
+  // and the toggle go on the line below.
+  auto* below = new QHBoxLayout();
+  below->setContentsMargins(2, 0, 2, 0);
+  below->addWidget(only_changed_);
+  below->addStretch(1);
+  below->addWidget(count_label_);
   row->addWidget(find_edit_, 1);
-  row->addWidget(count_label_);
-  row->addWidget(only_changed_);
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  static_cast<QVBoxLayout*>(layout())->addLayout(below);
   connect(filter_, &TParamFilterModel::MatchesChanged, this, &TTreePanel::ShowMatchCount);
   connect(find_edit_, &QLineEdit::textChanged, this, &TTreePanel::ApplyFilter);
   connect(only_changed_, &QCheckBox::toggled, this, &TTreePanel::ApplyFilter);
