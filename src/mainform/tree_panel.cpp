@@ -23,6 +23,7 @@ TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* so
       source_(source),
       filter_(new TParamFilterModel(source, this)) {
   const int at = splitter->indexOf(view);
+
   setSizePolicy(view->sizePolicy());
   setMinimumWidth(view->minimumWidth());
   auto* layout = new QVBoxLayout(this);
@@ -34,6 +35,10 @@ TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* so
   layout->addWidget(problems_);
   connect(problems_, &TProblemsPanel::NodeChosen, this, &TTreePanel::ShowNode);
   splitter->insertWidget(at, this);
+  // The tree keeps its place in the window's tab order; the controls added
+  // around it follow it.
+  QWidget::setTabOrder(view, find_edit_);
+  QWidget::setTabOrder(find_edit_, only_changed_);
   view->setModel(filter_);
   AddShortcuts();
   // A file opened while the tree is narrowed opens narrowed too.
