@@ -18,6 +18,7 @@
 #include "mainform/dialogs.h"
 #include "mainform/main_form.h"
 #include "mainform/undo_history.h"
+#include "mainform/problem_list.h"
 #include "param_file_generator.h"
 #include "paramfile/file_reader.h"
 #include "paramfile/load_limits.h"
@@ -176,6 +177,42 @@ void BM_WindowOnlyChangedToggle(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The problems of the whole document, as after a load or a change of the
+// tree's shape, up to the repainted list.
+void BM_WindowProblemsOfTheDocument(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  auto* problems = window.form->findChild<TProblemList*>();
+  for (auto _ : state) {
+    problems->CheckAll();
+    QApplication::processEvents();
+  }
+  state.counters["problems"] = problems->rowCount();
+}
+
+// One edit of a value in the pane with its problems and marks updated: the
+// value goes out of and back into its type in turn.
+void BM_WindowEditWithProblems(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  const QAbstractItemModel* model = window.tree_view->model();
+  // The first parameter in tree order.
+  QModelIndex row = model->index(0, 0);
+  while (model->hasChildren(row)) row = model->index(0, 0, row);
+  window.tree_view->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+  auto* value = window.form->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
+  const QString original = value->text();
+  bool odd = false;
+  for (auto _ : state) {
+    odd = !odd;
+    value->setText(odd ? QStringLiteral("x") : original);
+    QApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_WindowSave(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
@@ -243,6 +280,8 @@ BENCHMARK(BM_WindowOpen)->Apply(Sizes);
 BENCHMARK(BM_WindowSelect)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowFindKeystroke)->Apply(Sizes);
 BENCHMARK(BM_WindowOnlyChangedToggle)->Apply(Sizes);
+BENCHMARK(BM_WindowProblemsOfTheDocument)->Apply(Sizes);
+BENCHMARK(BM_WindowEditWithProblems)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowSave)->Apply(Sizes);
 BENCHMARK(BM_WindowDeleteRoot)
     ->ArgNames({"group", "params"})

@@ -25,7 +25,7 @@ FindingList ParamChecker::Check(const IniFile& ini, int model, const ParamTree& 
     names.Check(*record, findings);
     if (ini.HasSection(record->local_name)) sections.Check(*record, findings);
   });
-  structure.CheckUnreached(document.tree(), findings);
+  structure.CheckUnreached(tree, findings);
   return findings;
 }
 

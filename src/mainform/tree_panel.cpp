@@ -23,6 +23,7 @@ TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* so
       source_(source),
       filter_(new TParamFilterModel(source, this)) {
   const int at = splitter->indexOf(view);
+
   setSizePolicy(view->sizePolicy());
   setMinimumWidth(view->minimumWidth());
   auto* layout = new QVBoxLayout(this);
@@ -34,6 +35,10 @@ TTreePanel::TTreePanel(QSplitter* splitter, QTreeView* view, TParamTreeModel* so
   layout->addWidget(problems_);
   connect(problems_, &TProblemsPanel::NodeChosen, this, &TTreePanel::ShowNode);
   splitter->insertWidget(at, this);
+  // The tree keeps its place in the window's tab order; the controls added
+  // around it follow it.
+  QWidget::setTabOrder(view, find_edit_);
+  QWidget::setTabOrder(find_edit_, only_changed_);
   view->setModel(filter_);
   AddShortcuts();
   // A file opened while the tree is narrowed opens narrowed too.
@@ -59,10 +64,16 @@ void TTreePanel::BuildFindRow() {
   only_changed_->setObjectName(QStringLiteral("OnlyChangedCheckBox"));
   only_changed_->setToolTip(
       QStringLiteral("Показать только параметры, значение которых отличается от умолчания"));
+  // The find field takes the whole width of the narrow tree side; the count
+  // and the toggle go on the line below.
+  auto* below = new QHBoxLayout();
+  below->setContentsMargins(2, 0, 2, 0);
+  below->addWidget(only_changed_);
+  below->addStretch(1);
+  below->addWidget(count_label_);
   row->addWidget(find_edit_, 1);
-  row->addWidget(count_label_);
-  row->addWidget(only_changed_);
   static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  static_cast<QVBoxLayout*>(layout())->addLayout(below);
   connect(filter_, &TParamFilterModel::MatchesChanged, this, &TTreePanel::ShowMatchCount);
   connect(find_edit_, &QLineEdit::textChanged, this, &TTreePanel::ApplyFilter);
   connect(only_changed_, &QCheckBox::toggled, this, &TTreePanel::ApplyFilter);

@@ -96,9 +96,9 @@ expect_caption "$dialog" 'Загрузка файла'
 type_name "$dialog" "$work/fixture.ini"
 wait_gone '^Загрузка файла'
 
-# The first node of the tree, then back along the tab order to the current
+# The first node of the tree (below the find field), then back along the tab order to the current
 # value: the buttons, then "Текущее значение", last of the page "Параметр".
-click "$main" 40 10
+click "$main" 40 62
 xdotool key --clearmodifiers shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 15 "42"

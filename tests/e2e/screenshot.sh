@@ -36,6 +36,7 @@ xdotool key Return
 sleep 0.5
 
 # Find the pump by its internal name and show it.
+xdotool mousemove --sync --window "$main" 60 120 click 1
 xdotool key ctrl+f
 xdotool type --delay 15 pump
 xdotool key Return
