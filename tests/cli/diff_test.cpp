@@ -334,7 +334,7 @@ TEST(Diff, ExitStatus) {
   }
   const RunResult full = RunQfparams({"diff", files.first, files.second}, "/dev/full");
   EXPECT_EQ(full.status, 2);
-  EXPECT_EQ(full.err, "qfparams: Unable to write to standard output\n");
+  EXPECT_EQ(full.err, "qfparams: Unable to write to standard output: No space left on device\n");
 }
 
 TEST(Diff, HelpShowsTheCommandAndItsJson) {
