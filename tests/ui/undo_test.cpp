@@ -171,6 +171,10 @@ void UndoTest::stepUndoneAndRedone_data() {
     d.Click(kRoot);
     d.RunMenuItem("N4");
   }) << true;
+  QTest::newRow("resetting a group to the defaults") << TStep([](TFormDriver& d) {
+    d.Click(kRoot);
+    d.RunMenuItem("N5");
+  }) << true;
   QTest::newRow("choosing a version") << TStep([](TFormDriver& d) {
     d.Click(kP);
     d.PickVersion(qf::kVersionQFn);
