@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "mainform/param_tree_model.h"
 #include "mainform/undo_history.h"
 #include "mainform/wait_cursor.h"
+#include "paramfile/display_path.h"
 #include "paramfile/file_error.h"
 #include "paramfile/file_reader.h"
 #include "paramfile/load_limits.h"
@@ -34,6 +36,13 @@ std::string LocalPath(const QString& path) {
 
 QString Message(const std::exception& error) {
   return QString::fromLocal8Bit(error.what());
+}
+
+// A file within the limits can still ask for more memory than the machine has
+// left; the message names the file as every other load error does.
+QString OutOfMemoryMessage(const QString& path) {
+  return QString::fromStdString("Unable to load " + qf::DisplayPath(LocalPath(path)) +
+                                ": out of memory");
 }
 
 // Runs its action however the scope ends.
@@ -99,11 +108,22 @@ void TMainForm::LoadFile(const QString& path) {
   } catch (const qf::LoadError& error) {
     ShowError(Message(error));
     return;
+  } catch (const std::bad_alloc&) {
+    ShowError(OutOfMemoryMessage(path));
+    return;
   }
   if (decision->ask) AskVersion(decision->yes_index);
+  std::optional<qf::ParamTree> tree;
+  try {
+    const TWaitCursor wait;
+    tree = qf::LoadTree(*ini, VersionIndex());
+  } catch (const std::bad_alloc&) {
+    ShowError(OutOfMemoryMessage(path));
+    return;
+  }
   {
     const TWaitCursor wait;
-    InstallDocument(qf::LoadTree(*ini, VersionIndex()), path, qf::ReadHeader(*ini));
+    InstallDocument(std::move(*tree), path, qf::ReadHeader(*ini));
   }
   ReportUnreadSections(*ini);
 }
