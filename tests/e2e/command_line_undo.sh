@@ -11,60 +11,8 @@ set -euo pipefail
 
 editor=$1
 here=$(cd "$(dirname "$0")" && pwd)
-skip=77
-for tool in xvfb-run xdotool xauth xprop; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
-    exit $skip
-  fi
-done
-
-if [ -z "${QF_E2E_INSIDE:-}" ]; then
-  export QF_E2E_INSIDE=1
-  unset QT_QPA_PLATFORM
-  exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-editor_pid=
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
-    fail "no window \"$1\""
-}
-
-caption_of() {
-  LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
-
-# Waits until the caption is exactly the text given.
-expect_caption() {
-  local tries=0
-  until [ "$(caption_of "$1")" = "$2" ]; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 50 ] || fail "caption \"$(caption_of "$1")\", expected \"$2\""
-    sleep 0.1
-  done
-}
-
-wait_gone() {
-  local tries=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "window \"$1\" stays open"
-    sleep 0.1
-  done
-}
+# shellcheck source=SCRIPTDIR/x_session.sh
+. "$here/x_session.sh"
 
 keys() {
   xdotool key --clearmodifiers "$@"

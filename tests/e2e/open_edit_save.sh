@@ -13,56 +13,9 @@ set -euo pipefail
 
 editor=$1
 here=$(cd "$(dirname "$0")" && pwd)
-skip=77
-for tool in xvfb-run xdotool xauth xprop xclip; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing (scripts/install-deps --tests installs it)" >&2
-    exit $skip
-  fi
-done
-
-if [ -z "${QF_E2E_INSIDE:-}" ]; then
-  export QF_E2E_INSIDE=1
-  unset QT_QPA_PLATFORM
-  exec timeout 120 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-editor_pid=
-cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Waits for a window whose name matches, gives its id.
-wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1 ||
-    fail "no window \"$1\""
-}
-
-# Fails unless the window's caption as the window manager shows it is exactly
-# the text given.
-expect_caption() {
-  local caption
-  caption=$(LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-  [ "$caption" = "$2" ] || fail "caption \"$caption\", expected \"$2\""
-}
-
-# Waits until no visible window matches the name.
-wait_gone() {
-  local tries=0
-  while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "window \"$1\" stays open"
-    sleep 0.1
-  done
-}
+E2E_TOOLS=xclip
+# shellcheck source=SCRIPTDIR/x_session.sh
+. "$here/x_session.sh"
 
 # Clicks at a point of a window, relative to its top left corner.
 click() {
