@@ -55,13 +55,7 @@ expect_caption "$main" "$title — edited.ini"
 # question is asked.
 xdotool windowfocus --sync "$main"
 keys Tab Tab space
-for _ in $(seq 1 100); do
-  kill -0 "$editor_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not close"
-wait "$editor_pid" || fail "the editor ended with status $?"
-editor_pid=
+wait_editor_closed
 
 saved="$work/edited.ini"
 [ -f "$saved" ] || fail "no file $saved"

@@ -61,3 +61,15 @@ wait_gone() {
     sleep 0.1
   done
 }
+
+# Waits until the editor has ended, with status 0.
+wait_editor_closed() {
+  local tries=0
+  while kill -0 "$editor_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || fail "the editor did not close"
+    sleep 0.1
+  done
+  wait "$editor_pid" || fail "the editor ended with status $?"
+  editor_pid=
+}
