@@ -17,8 +17,8 @@
 #include "ini/ini_file.h"
 #include "mainform/dialogs.h"
 #include "mainform/main_form.h"
-#include "mainform/undo_history.h"
 #include "mainform/problem_list.h"
+#include "mainform/undo_history.h"
 #include "param_file_generator.h"
 #include "paramfile/file_reader.h"
 #include "paramfile/load_limits.h"
@@ -213,6 +213,34 @@ void BM_WindowEditWithProblems(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// "Добавить параметр" in a group of the tree with the problems updated, up to
+// the repainted tree; the undo that takes it out again is not counted.
+void BM_WindowAddWithProblems(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  OpenInWindow(window, file);
+  const QAbstractItemModel* model = window.tree_view->model();
+  QModelIndex group = model->index(0, 0);
+  if (!model->hasChildren(group)) {
+    state.SkipWithError("the file has no groups");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.tree_view->selectionModel()->setCurrentIndex(group, QItemSelectionModel::ClearAndSelect);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window.form->AddParamActionExecute();
+    window.tree_view->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.form->History().Undo();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_WindowSave(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
@@ -282,6 +310,10 @@ BENCHMARK(BM_WindowFindKeystroke)->Apply(Sizes);
 BENCHMARK(BM_WindowOnlyChangedToggle)->Apply(Sizes);
 BENCHMARK(BM_WindowProblemsOfTheDocument)->Apply(Sizes);
 BENCHMARK(BM_WindowEditWithProblems)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowAddWithProblems)
+    ->ArgNames({"group", "params"})
+    ->Args({1, 100'000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSave)->Apply(Sizes);
 BENCHMARK(BM_WindowDeleteRoot)
     ->ArgNames({"group", "params"})

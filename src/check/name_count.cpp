@@ -1,29 +1,64 @@
 #include "check/name_count.h"
 
-#include "check/name_set.h"
+#include <algorithm>
 
 namespace qf::check {
 
 NameCount::NameCount(const ParamTree& tree) {
-  counts_.reserve(tree.NodeCount());
-  tree.ForEachInTreeOrder([this](const ParamNode& node) {
-    if (const one_param* record = node.Record()) Add(record->local_name);
-  });
+  users_.reserve(tree.NodeCount());
+  counted_as_.reserve(tree.NodeCount());
+  tree.ForEachInTreeOrder([this](const ParamNode& node) { Add(&node); });
 }
 
-void NameCount::Add(std::string_view name) {
-  ++counts_[NameSet::Folded(name)];
+void NameCount::Add(const ParamNode* node) {
+  const one_param* record = node->Record();
+  if (!record || counted_as_.contains(node)) return;
+  auto found = users_.find(std::string_view(record->local_name));
+  if (found == users_.end()) {
+    found = users_.emplace(record->local_name, Users{node, {}}).first;
+  } else if (!found->second.first) {
+    found->second.first = node;
+  } else {
+    found->second.more.push_back(node);
+  }
+  counted_as_.emplace(node, &found->first);
 }
 
-void NameCount::Remove(std::string_view name) {
-  const auto found = counts_.find(NameSet::Folded(name));
-  if (found == counts_.end()) return;
-  if (--found->second == 0) counts_.erase(found);
+void NameCount::Remove(const ParamNode* node) {
+  const auto counted = counted_as_.find(node);
+  if (counted == counted_as_.end()) return;
+  const auto found = users_.find(std::string_view(*counted->second));
+  counted_as_.erase(counted);
+  Users& users = found->second;
+  if (users.first == node) {
+    users.first = nullptr;
+    if (!users.more.empty()) {
+      users.first = users.more.back();
+      users.more.pop_back();
+    }
+  } else {
+    users.more.erase(std::find(users.more.begin(), users.more.end(), node));
+  }
+  if (!users.first) users_.erase(found);
+}
+
+const std::string* NameCount::CountedAs(const ParamNode* node) const {
+  const auto counted = counted_as_.find(node);
+  return counted == counted_as_.end() ? nullptr : counted->second;
 }
 
 std::size_t NameCount::Count(std::string_view name) const {
-  const auto found = counts_.find(NameSet::Folded(name));
-  return found == counts_.end() ? 0 : found->second;
+  const auto found = users_.find(name);
+  if (found == users_.end()) return 0;
+  return 1 + found->second.more.size();
+}
+
+std::vector<const ParamNode*> NameCount::Nodes(std::string_view name) const {
+  const auto found = users_.find(name);
+  if (found == users_.end()) return {};
+  std::vector<const ParamNode*> nodes = {found->second.first};
+  nodes.insert(nodes.end(), found->second.more.begin(), found->second.more.end());
+  return nodes;
 }
 
 }  // namespace qf::check

@@ -1,13 +1,16 @@
-// How many records use each internal name, the names matching as the INI
-// service matches them. Records that share a name share one section of the
-// file, so a save merges them.
+// Which records use each internal name, the names matching as the INI service
+// matches them. Records that share a name share one section of the file, so a
+// save merges them. Kept up to date node by node as records are added,
+// removed and renamed.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "ini/ini_index.h"
 #include "model/param_tree.h"
 
 namespace qf::check {
@@ -17,12 +20,28 @@ class NameCount {
   NameCount() = default;
   explicit NameCount(const ParamTree& tree);
 
-  void Add(std::string_view name);
-  void Remove(std::string_view name);
+  // Counts a node under its record's internal name.
+  void Add(const ParamNode* node);
+  // Forgets a node, under the name it was counted with.
+  void Remove(const ParamNode* node);
+  // The name a node was counted with, or null for a node not counted.
+  const std::string* CountedAs(const ParamNode* node) const;
+
   std::size_t Count(std::string_view name) const;
+  // The nodes counted under a name.
+  std::vector<const ParamNode*> Nodes(std::string_view name) const;
 
  private:
-  std::unordered_map<std::string, std::size_t> counts_;
+  // Most names have one record: it is held without an allocation of its own.
+  struct Users {
+    const ParamNode* first = nullptr;
+    std::vector<const ParamNode*> more;
+  };
+
+  // Keyed: the names come from the file. Looked up by view, without a copy.
+  std::unordered_map<std::string, Users, NameHash, SameNameEqual> users_;
+  // Points at the key of users_, which stays where it is while it is there.
+  std::unordered_map<const ParamNode*, const std::string*> counted_as_;
 };
 
 }  // namespace qf::check

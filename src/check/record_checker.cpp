@@ -1,5 +1,6 @@
 #include "check/record_checker.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,14 @@ void RecordChecker::CheckValues(const one_param& record, bool with_value,
   const std::optional<TypedValue> type = TypedValue::ForType(record.type);
   if (!type) return;
   const std::string& section = record.local_name;
-  std::vector<ValueText> texts = {
-      {keys::kMin, record.min}, {keys::kMax, record.max}, {keys::kDefault, record.default_value}};
-  if (with_value) texts.push_back({keys::kValue, record.value});
-  for (const ValueText& value : texts) {
+  // Checked for every record of a document: no allocation unless something is found.
+  const std::array<ValueText, 4> texts = {{{keys::kMin, record.min},
+                                           {keys::kMax, record.max},
+                                           {keys::kDefault, record.default_value},
+                                           {keys::kValue, record.value}}};
+  const std::size_t count = with_value ? 4 : 3;
+  for (std::size_t i = 0; i < count; ++i) {
+    const ValueText& value = texts[i];
     if (value.text.empty() || type->Parse(value.text)) continue;
     findings.Add(section,
                  std::string(value.key) + ' ' + QuotedText(value.text) + " does not parse as " +
@@ -51,15 +56,16 @@ void RecordChecker::CheckValues(const one_param& record, bool with_value,
   }
   const std::optional<double> min = type->Parse(record.min);
   const std::optional<double> max = type->Parse(record.max);
-  for (std::size_t i = 2; i < texts.size(); ++i) {
+  if (!min && !max) return;
+  for (std::size_t i = 2; i < count; ++i) {
     const std::optional<double> number = type->Parse(texts[i].text);
     if (!number) continue;
-    const std::string shown = std::string(texts[i].key) + ' ' + QuotedText(texts[i].text);
+    const auto shown = [&] { return std::string(texts[i].key) + ' ' + QuotedText(texts[i].text); };
     if (min && *number < *min) {
-      findings.Add(section, shown + " is below Min " + QuotedText(record.min), texts[i].key);
+      findings.Add(section, shown() + " is below Min " + QuotedText(record.min), texts[i].key);
     }
     if (max && *number > *max) {
-      findings.Add(section, shown + " is above Max " + QuotedText(record.max), texts[i].key);
+      findings.Add(section, shown() + " is above Max " + QuotedText(record.max), texts[i].key);
     }
   }
 }

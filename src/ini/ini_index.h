@@ -55,9 +55,16 @@ class IniIndex {
   std::size_t used_ = 0;
 };
 
-// For standard unordered containers of names from a file: the keyed hash.
+// For standard unordered containers of names from a file: the keyed hash, and
+// with SameNameEqual the service's matching, looked up by view without a copy.
 struct NameHash {
+  using is_transparent = void;
   std::size_t operator()(std::string_view name) const { return IniIndex::Hash(0, name); }
+};
+
+struct SameNameEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return IniIndex::SameName(a, b); }
 };
 
 }  // namespace qf

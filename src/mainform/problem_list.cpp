@@ -1,12 +1,13 @@
 #include "mainform/problem_list.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
-#include "check/name_set.h"
 #include "check/tree_checker.h"
 #include "mainform/cp1251_text.h"
 #include "mainform/param_tree_model.h"
+#include "model/system_version.h"
 
 using qf::check::Finding;
 using qf::check::FindingList;
@@ -14,20 +15,18 @@ using qf::check::FindingList;
 TProblemList::TProblemList(TParamTreeModel* source, std::function<int()> version, QObject* parent)
     : QAbstractListModel(parent), source_(source), version_(std::move(version)) {
   connect(source, &QAbstractItemModel::dataChanged, this, &TProblemList::NodeChanged);
-  connect(source, &QAbstractItemModel::rowsInserted, this, &TProblemList::CheckAll);
-  connect(source, &QAbstractItemModel::rowsRemoved, this, &TProblemList::CheckAll);
+  connect(source, &QAbstractItemModel::rowsInserted, this, &TProblemList::RowsInserted);
+  connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+          &TProblemList::RowsAboutToBeRemoved);
+  connect(source, &QAbstractItemModel::rowsRemoved, this, &TProblemList::RowsRemoved);
   connect(source, &QAbstractItemModel::modelReset, this, &TProblemList::CheckAll);
 }
 
 void TProblemList::CheckAll() {
   beginResetModel();
   const qf::ParamTree& tree = source_->Tree();
+  names_ = qf::check::NameCount();  // the old index goes before the new one is built
   names_ = qf::check::NameCount(tree);
-  counted_as_.clear();
-  by_name_.clear();
-  tree.ForEachInTreeOrder([this](const qf::ParamNode& node) {
-    if (node.Record()) Index(&node, node.Record()->local_name);
-  });
   FindingList found = qf::check::TreeChecker(version_(), names_).CheckTree(tree);
   findings_ = found.Items();
   endResetModel();
@@ -41,21 +40,18 @@ void TProblemList::NodeChanged(const QModelIndex& index) {
 void TProblemList::CheckNode(const qf::ParamNode* node) {
   if (!node || !node->Record()) return;
   const int before = rowCount();
-  const auto counted = counted_as_.find(node);
+  const std::string* counted = names_.CountedAs(node);
   const std::string& name = node->Record()->local_name;
   std::vector<const qf::ParamNode*> affected = {node};
-  if (counted != counted_as_.end() && counted->second != name) {
-    // The records sharing the old or the new name change with it.
-    const std::string old_name = counted->second;
-    names_.Remove(old_name);
-    Unindex(node, old_name);
-    names_.Add(name);
-    Index(node, name);
+  if (counted && *counted != name) {
+    // The records sharing the old or the new name change with it, and so do
+    // its members, whose names continue it.
+    const std::string old_name = *counted;
+    names_.Remove(node);
+    names_.Add(node);
     for (const std::string& shared : {old_name, name}) {
-      const auto sharing = by_name_.find(qf::check::NameSet::Folded(shared));
-      if (sharing != by_name_.end()) {
-        affected.insert(affected.end(), sharing->second.begin(), sharing->second.end());
-      }
+      const std::vector<const qf::ParamNode*> sharing = names_.Nodes(shared);
+      affected.insert(affected.end(), sharing.begin(), sharing.end());
     }
     for (std::size_t row = 0; row < node->ChildCount(); ++row) {
       affected.push_back(node->Child(row));
@@ -67,6 +63,85 @@ void TProblemList::CheckNode(const qf::ParamNode* node) {
   for (const qf::ParamNode* each : affected) Recheck(each);
   endResetModel();
   if (rowCount() != before) emit CountChanged(rowCount());
+}
+
+void TProblemList::RowsInserted(const QModelIndex& parent, int first, int last) {
+  const std::vector<const qf::ParamNode*> added = SubtreesOf(parent, first, last);
+  if (MostOfTheTree(added.size())) {
+    CheckAll();
+    return;
+  }
+  std::vector<std::string> names;
+  for (const qf::ParamNode* node : added) {
+    names_.Add(node);
+    if (node->Record()) names.push_back(node->Record()->local_name);
+  }
+  std::vector<const qf::ParamNode*> affected = added;
+  AddDependents(parent, names, affected);
+  RecheckMany(std::move(affected));
+}
+
+void TProblemList::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
+  const std::vector<const qf::ParamNode*> removed = SubtreesOf(parent, first, last);
+  removed_names_.clear();
+  check_all_after_removal_ = MostOfTheTree(removed.size());
+  if (check_all_after_removal_) return;
+  for (const qf::ParamNode* node : removed) {
+    if (const std::string* counted = names_.CountedAs(node)) removed_names_.push_back(*counted);
+    names_.Remove(node);
+  }
+  // No finding may name a node that leaves the tree, even for a moment.
+  const int before = rowCount();
+  beginResetModel();
+  Forget(removed);
+  endResetModel();
+  if (rowCount() != before) emit CountChanged(rowCount());
+}
+
+void TProblemList::RowsRemoved(const QModelIndex& parent) {
+  if (check_all_after_removal_) {
+    check_all_after_removal_ = false;
+    CheckAll();
+    return;
+  }
+  std::vector<const qf::ParamNode*> affected;
+  AddDependents(parent, removed_names_, affected);
+  removed_names_.clear();
+  RecheckMany(std::move(affected));
+}
+
+std::vector<const qf::ParamNode*> TProblemList::SubtreesOf(const QModelIndex& parent, int first,
+                                                           int last) const {
+  std::vector<const qf::ParamNode*> nodes;
+  for (int row = first; row <= last; ++row) {
+    const qf::ParamNode* top = source_->NodeOf(source_->index(row, 0, parent));
+    if (!top) continue;
+    std::vector<const qf::ParamNode*> stack = {top};
+    while (!stack.empty()) {
+      const qf::ParamNode* node = stack.back();
+      stack.pop_back();
+      nodes.push_back(node);
+      for (std::size_t i = node->ChildCount(); i > 0; --i) stack.push_back(node->Child(i - 1));
+    }
+  }
+  return nodes;
+}
+
+bool TProblemList::MostOfTheTree(std::size_t nodes) const {
+  return nodes > 1000 && nodes > source_->Tree().NodeCount() / 4;
+}
+
+void TProblemList::AddDependents(const QModelIndex& parent, const std::vector<std::string>& names,
+                                 std::vector<const qf::ParamNode*>& affected) const {
+  for (const std::string& name : names) {
+    const std::vector<const qf::ParamNode*> sharing = names_.Nodes(name);
+    affected.insert(affected.end(), sharing.begin(), sharing.end());
+  }
+  // In the group layout only the first root is reached from [Main].
+  if (!parent.isValid() && qf::UsesGroupLayout(version_())) {
+    const qf::ParamTree& tree = source_->Tree();
+    for (std::size_t row = 0; row < tree.RootCount(); ++row) affected.push_back(tree.Root(row));
+  }
 }
 
 // The node's findings take the place of its old ones, or go at the end.
@@ -81,14 +156,29 @@ void TProblemList::Recheck(const qf::ParamNode* node) {
   findings_.insert(place, items.begin(), items.end());
 }
 
-void TProblemList::Index(const qf::ParamNode* node, const std::string& name) {
-  counted_as_[node] = name;
-  by_name_[qf::check::NameSet::Folded(name)].push_back(node);
+void TProblemList::RecheckMany(std::vector<const qf::ParamNode*> nodes) {
+  std::sort(nodes.begin(), nodes.end());
+  nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+  if (nodes.empty()) return;
+  const int before = rowCount();
+  beginResetModel();
+  Forget(nodes);
+  const qf::check::TreeChecker checker(version_(), names_);
+  for (const qf::ParamNode* node : nodes) {
+    FindingList fresh;
+    checker.CheckNode(*node, fresh);
+    for (const Finding& finding : fresh.Items()) {
+      findings_.push_back(finding);
+      findings_.back().node = node;
+    }
+  }
+  endResetModel();
+  if (rowCount() != before) emit CountChanged(rowCount());
 }
 
-void TProblemList::Unindex(const qf::ParamNode* node, const std::string& name) {
-  auto& nodes = by_name_[qf::check::NameSet::Folded(name)];
-  nodes.erase(std::remove(nodes.begin(), nodes.end(), node), nodes.end());
+void TProblemList::Forget(const std::vector<const qf::ParamNode*>& nodes) {
+  const std::unordered_set<const qf::ParamNode*> gone(nodes.begin(), nodes.end());
+  std::erase_if(findings_, [&gone](const Finding& finding) { return gone.contains(finding.node); });
 }
 
 const qf::ParamNode* TProblemList::NodeAt(int row) const {

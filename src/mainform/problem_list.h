@@ -1,13 +1,14 @@
 // The findings of the tree check for the open document, kept up to date: a
 // change of one record checks that record again (with the records that share
-// its old or new internal name and its members, whose names follow it); a
-// change of the tree's shape or of the model checks everything.
+// its old or new internal name and its members, whose names follow it); nodes
+// added or removed are checked with the records that share their names; a new
+// document, a change of the model or a change of most of the tree checks
+// everything.
 #pragma once
 
 #include <QAbstractListModel>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "check/finding_list.h"
@@ -37,16 +38,28 @@ class TProblemList : public QAbstractListModel {
 
  private:
   void NodeChanged(const QModelIndex& index);
+  void RowsInserted(const QModelIndex& parent, int first, int last);
+  void RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
+  void RowsRemoved(const QModelIndex& parent);
+  // The subtrees of rows first..last below parent, in tree order.
+  std::vector<const qf::ParamNode*> SubtreesOf(const QModelIndex& parent, int first,
+                                               int last) const;
+  // A change of this many nodes is checked whole: cheaper than node by node.
+  bool MostOfTheTree(std::size_t nodes) const;
+  // The nodes whose findings depend on the names and places of `changed`.
+  void AddDependents(const QModelIndex& parent, const std::vector<std::string>& names,
+                     std::vector<const qf::ParamNode*>& affected) const;
   void Recheck(const qf::ParamNode* node);
-  void Index(const qf::ParamNode* node, const std::string& name);
-  void Unindex(const qf::ParamNode* node, const std::string& name);
+  // Many nodes: their old findings go, the fresh ones go at the end.
+  void RecheckMany(std::vector<const qf::ParamNode*> nodes);
+  void Forget(const std::vector<const qf::ParamNode*>& nodes);
 
   TParamTreeModel* source_;
   std::function<int()> version_;
   qf::check::NameCount names_;
-  // The name each node was counted under, and the nodes under each name.
-  std::unordered_map<const qf::ParamNode*, std::string> counted_as_;
-  std::unordered_map<std::string, std::vector<const qf::ParamNode*>> by_name_;
+  // Between the removal's two signals: the names the removed nodes had.
+  std::vector<std::string> removed_names_;
+  bool check_all_after_removal_ = false;
   // The findings, each node's together; a node checked again keeps its place.
   std::vector<qf::check::Finding> findings_;
 };

@@ -173,17 +173,29 @@ TEST(TreeChecker, FindingsNameTheirNodeAndOneNodeIsCheckedAlone) {
   EXPECT_EQ(one.Items().size(), 1u);
 }
 
-TEST(NameCount, FollowsRenames) {
-  NameCount names;
-  names.Add("a");
-  names.Add("A");
+TEST(NameCount, CountsNodesByTheNameTheyWereCountedWith) {
+  ParamTree tree;
+  ParamNode* a = tree.Attach(nullptr, Make(Param("a")));
+  ParamNode* upper = tree.Attach(nullptr, Make(Param("A")));
+  NameCount names(tree);
   EXPECT_EQ(names.Count("a"), 2u);
-  names.Remove("a");
-  names.Add("b");
+  EXPECT_EQ(names.Nodes("A"), (std::vector<const ParamNode*>{a, upper}));
+  // A rename is counted when the node is counted again; until then the old name holds.
+  a->Record()->local_name = "b";
+  EXPECT_EQ(names.Count("b"), 0u);
+  EXPECT_EQ(*names.CountedAs(a), "a");
+  // The first node of a name leaving keeps the others counted.
+  names.Remove(a);
+  EXPECT_EQ(names.Nodes("a"), std::vector<const ParamNode*>{upper});
+  names.Add(a);
   EXPECT_EQ(names.Count("A"), 1u);
   EXPECT_EQ(names.Count("B"), 1u);
-  names.Remove("missing");
-  EXPECT_EQ(names.Count("missing"), 0u);
+  EXPECT_EQ(*names.CountedAs(a), "b");
+  names.Remove(upper);
+  names.Remove(upper);
+  EXPECT_EQ(names.Count("a"), 0u);
+  EXPECT_EQ(names.CountedAs(upper), nullptr);
+  EXPECT_TRUE(names.Nodes("missing").empty());
 }
 
 }  // namespace

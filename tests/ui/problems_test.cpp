@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "form_driver.h"
+#include "mainform/problem_list.h"
+#include "mainform/undo_history.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ class ProblemsTest : public QObject {
   void listFollowsEdits();
   void enterSelectsTheNode();
   void userFoldsTheList();
+  void changesOfTheTreeAgreeWithAFreshCheck();
   void fieldMarks_data();
   void fieldMarks();
 };
@@ -99,6 +102,69 @@ void ProblemsTest::userFoldsTheList() {
   QVERIFY(d.Get<QListView>("ProblemListView")->isHidden());
   button->click();
   QVERIFY(!d.Get<QListView>("ProblemListView")->isHidden());
+}
+
+// The list after each change, kept up node by node, equals a check of the
+// whole document from scratch.
+QStringList SortedRows(const QAbstractItemModel* list) {
+  QStringList rows;
+  for (int row = 0; row < list->rowCount(); ++row) rows += list->index(row, 0).data().toString();
+  rows.sort();
+  return rows;
+}
+
+void ProblemsTest::changesOfTheTreeAgreeWithAFreshCheck() {
+  TFormDriver d;
+  d.LoadGroupTree(
+      IniText({"[Main]", "Group=g,p", "[Main.g]", "Group=x,y", "[Main.g.x]", "Type=0", "Value=1",
+               "[Main.g.y]", "Type=0", "Value=z", "[Main.p]", "Type=0", "Value=q"}));
+  auto* problems = d.form().findChild<TProblemList*>();
+  const auto agrees = [&](const char* step) {
+    const QStringList kept = SortedRows(problems);
+    problems->CheckAll();
+    const QStringList fresh = SortedRows(problems);
+    if (kept != fresh) qWarning() << step << kept << fresh;
+    return kept == fresh;
+  };
+  const TPath g{0, 0};
+  // Two new parameters take the same name: each is shared by two.
+  d.Select(g);
+  d.RunMenuItem("N2");
+  QVERIFY(agrees("add"));
+  d.Select(g);
+  d.RunMenuItem("N2");
+  QVERIFY(agrees("add a second of the same name"));
+  QVERIFY(SortedRows(problems).join('\n').contains(QStringLiteral("shared by 2")));
+  // Deleting one clears the other; the undo brings both back.
+  d.Select(TPath{0, 0, 2});
+  d.RunMenuItem("N4");
+  QVERIFY(agrees("delete one of two"));
+  d.form().History().Undo();
+  QVERIFY(agrees("undo the delete"));
+  // A group renamed: its members no longer continue it; and back.
+  d.Select(g);
+  d.Type("LocalNameEdit", QStringLiteral("Main.G2"));
+  QVERIFY(agrees("rename a group"));
+  d.Type("LocalNameEdit", QStringLiteral("Main.g"));
+  QVERIFY(agrees("rename it back"));
+  // A group with members removed and put back; the root removed and put back.
+  d.Select(g);
+  d.RunMenuItem("N4");
+  QVERIFY(agrees("delete a group"));
+  d.form().History().Undo();
+  QVERIFY(agrees("undo the group's delete"));
+  d.Select(TPath{0});
+  d.RunMenuItem("N4");
+  QVERIFY(agrees("delete the root"));
+  d.form().History().Undo();
+  QVERIFY(agrees("undo the root's delete"));
+  // A second root is not reached from [Main].
+  d.ClearSelection();
+  d.RunMenuItem("N1");
+  QVERIFY(agrees("add a root"));
+  d.Select(TPath{0});
+  d.RunMenuItem("N4");
+  QVERIFY(agrees("delete the first root"));
 }
 
 void ProblemsTest::fieldMarks_data() {
