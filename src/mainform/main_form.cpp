@@ -65,6 +65,7 @@ void TMainForm::ConnectControls() {
   ConnectTree();
   ConnectCommands();
   ConnectUndo();
+  AddCompareCommand();
   ConnectShortcuts();
   AcceptFileDrops();
 }
