@@ -55,8 +55,9 @@ TComparePanel::TComparePanel(TMainForm& form, QAbstractItemModel* document, TUnd
   list_->setHeaderLabels({QStringLiteral("Запись / поле"), QStringLiteral("Различие"),
                           QStringLiteral("В этом файле"), QStringLiteral("В другом файле")});
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  list_->header()->resizeSection(kRecordColumn, 240);
-  list_->header()->resizeSection(kChangeColumn, 160);
+  list_->header()->resizeSection(kRecordColumn, 300);
+  list_->header()->resizeSection(kChangeColumn, 170);
+  list_->header()->resizeSection(kHereColumn, 180);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(accept_);
