@@ -88,13 +88,13 @@ void TComparePanel::Compare(TComparedDocument other) {
   activateWindow();
 }
 
+// The rows hold positions in the comparison, no pointers, so they may stay
+// until the list is made anew: the change may come from a handler of the
+// list itself, which must not lose its rows under it.
 void TComparePanel::Invalidate() {
   if (!other_) return;
   comparison_.reset();
-  {
-    const QSignalBlocker blocker(list_);
-    list_->clear();
-  }
+  list_->setEnabled(false);
   accept_->setEnabled(false);
   if (refresh_pending_) return;
   refresh_pending_ = true;
@@ -116,6 +116,7 @@ void TComparePanel::Refresh() {
   list_->clear();
   AddHeaderRows();
   for (std::size_t i = 0; i < comparison_->Records().size(); ++i) AddRecordRow(i);
+  list_->setEnabled(true);
   accept_->setEnabled(!comparison_->Records().empty());
   ShowSummary();
 }

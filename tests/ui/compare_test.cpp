@@ -234,8 +234,10 @@ void CompareTest::rowShowsNodeHiddenByFind() {
   Compare(d);
   qf::ParamNode* x = d.Node(kX);
   d.Get<QLineEdit>("FindEdit")->setText(QStringLiteral("Группа"));
+  QCOMPARE(d.form().SelectedNode(), nullptr);
   List(d)->setCurrentItem(List(d)->topLevelItem(kXRow));
   QCOMPARE(d.form().SelectedNode(), x);
+  QVERIFY(d.Get<QLineEdit>("FindEdit")->text().isEmpty());
 }
 
 void CompareTest::takesOverCheckedFieldsAsOneStep() {
@@ -351,12 +353,19 @@ void CompareTest::documentChangeDropsTheList() {
     if (list->topLevelItem(row)->flags() & Qt::ItemIsUserCheckable) Check(list->topLevelItem(row));
   }
   change(d);
-  QCOMPARE(list->topLevelItemCount(), 0);
+  QVERIFY(!list->isEnabled());
   QVERIFY(!d.Get<QPushButton>("CompareAcceptButton")->isEnabled());
+  // Rows left from before name nothing any more.
   const QString changed = Document(d);
+  const qf::ParamNode* selected = d.form().SelectedNode();
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    list->setCurrentItem(list->topLevelItem(row));
+  }
   d.Get<TComparePanel>("ComparePanel")->AcceptChecked();
   QCOMPARE(Document(d), changed);
+  QCOMPARE(d.form().SelectedNode(), selected);
   LetRefresh();
+  QVERIFY(list->isEnabled());
   QTEST(list->topLevelItemCount(), "rows");
   for (int row = 0; row < list->topLevelItemCount(); ++row) {
     list->setCurrentItem(list->topLevelItem(row));
