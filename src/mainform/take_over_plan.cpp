@@ -1,20 +1,22 @@
 #include "mainform/take_over_plan.h"
 
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "mainform/undo_record_step.h"
 
 namespace {
 
-using NodeSet = std::unordered_set<const qf::ParamNode*>;
+// The records only in the other file, by their node there.
+using NewNodes = std::unordered_map<const qf::ParamNode*, const qf::RecordDifference*>;
 using NodeMap = std::unordered_map<const qf::ParamNode*, qf::ParamNode*>;
 
-NodeSet OnlyInOther(const qf::FileComparison& comparison) {
-  NodeSet nodes;
+NewNodes OnlyInOther(const qf::FileComparison& comparison) {
+  NewNodes nodes;
   for (const qf::RecordDifference& difference : comparison.Records()) {
-    if (difference.change == qf::RecordChange::kOnlyInSecond) nodes.insert(difference.second);
+    if (difference.change == qf::RecordChange::kOnlyInSecond) {
+      nodes.emplace(difference.second, &difference);
+    }
   }
   return nodes;
 }
@@ -59,7 +61,7 @@ void TakeField(qf::one_param& to, const qf::one_param& from, qf::RecordField fie
 
 // A copy of the node and of the records below it that only the other file
 // has, built apart from the document; nothing of the other tree is shared.
-std::unique_ptr<qf::ParamNode> CopySubtree(const qf::ParamNode& top, const NodeSet& new_nodes) {
+std::unique_ptr<qf::ParamNode> CopySubtree(const qf::ParamNode& top, const NewNodes& new_nodes) {
   qf::ParamTree scratch;
   qf::ParamNode* copy =
       scratch.Attach(nullptr, std::make_unique<qf::one_param>(CopyRecord(*top.Record())));
@@ -83,26 +85,37 @@ const qf::ParamNode* PreviousSibling(const qf::ParamNode& node, const qf::ParamT
   return node.Parent() ? node.Parent()->Child(node.Row() - 1) : tree.Root(node.Row() - 1);
 }
 
-// As the other file has it: after the match of its previous sibling, or after
-// that sibling taken over in the same step; as the first child when it is
-// the first there; else last.
+// As the other file has it: after the match of its previous sibling there, or
+// after that sibling taken over in the same step. A sibling that is new and
+// not taken over is passed over, as if it were not there; a record with no
+// sibling before it goes first, one whose sibling moved elsewhere goes last.
 TTakeOverStep::Addition Placed(const qf::RecordDifference& difference, const qf::ParamTree& other,
-                               const NodeMap& added) {
+                               const NewNodes& new_nodes, const NodeMap& added) {
   TTakeOverStep::Addition addition;
   addition.parent = difference.first_parent;
-  if (difference.first_previous && difference.first_previous->Parent() == addition.parent) {
-    addition.after = difference.first_previous;
-    return addition;
+  const qf::RecordDifference* at = &difference;
+  while (true) {
+    if (at->first_previous) {
+      if (at->first_previous->Parent() == addition.parent) {
+        addition.after = at->first_previous;
+      } else {
+        addition.at_end = true;
+      }
+      return addition;
+    }
+    const qf::ParamNode* previous = PreviousSibling(*at->second, other);
+    if (!previous) return addition;
+    if (const auto taken = added.find(previous); taken != added.end()) {
+      addition.after = taken->second;
+      return addition;
+    }
+    const auto skipped = new_nodes.find(previous);
+    if (skipped == new_nodes.end()) {
+      addition.at_end = true;
+      return addition;
+    }
+    at = skipped->second;
   }
-  const qf::ParamNode* previous = PreviousSibling(*difference.second, other);
-  if (!previous) return addition;
-  const auto it = added.find(previous);
-  if (it != added.end()) {
-    addition.after = it->second;
-  } else {
-    addition.at_end = true;
-  }
-  return addition;
 }
 
 }  // namespace
@@ -117,7 +130,7 @@ std::unique_ptr<TTakeOverStep> MakeTakeOverStep(TMainForm& form,
                                                 const qf::ParamTree& other,
                                                 const std::vector<TTakenRecord>& taken,
                                                 qf::ParamNode* selected) {
-  const NodeSet new_nodes = OnlyInOther(comparison);
+  const NewNodes new_nodes = OnlyInOther(comparison);
   NodeMap added;
   std::vector<TTakeOverStep::RecordChange> changes;
   std::vector<TTakeOverStep::Addition> additions;
@@ -133,7 +146,7 @@ std::unique_ptr<TTakeOverStep> MakeTakeOverStep(TMainForm& form,
       changes.push_back(
           {difference.first, CopyRecord(*difference.first->Record()), std::move(after)});
     } else if (OffersOwnTakeOver(difference)) {
-      TTakeOverStep::Addition addition = Placed(difference, other, added);
+      TTakeOverStep::Addition addition = Placed(difference, other, new_nodes, added);
       addition.subtree = CopySubtree(*difference.second, new_nodes);
       added.emplace(difference.second, addition.subtree.get());
       additions.push_back(std::move(addition));

@@ -11,6 +11,7 @@
 #include "mainform/compare_panel.h"
 #include "mainform/cp1251_text.h"
 #include "mainform/undo_history.h"
+#include "model/system_version.h"
 
 namespace {
 
@@ -122,6 +123,8 @@ class CompareTest : public QObject {
   void takesOverCheckedFieldsAsOneStep();
   void takesOverRecordWithItsGroup_data();
   void takesOverRecordWithItsGroup();
+  void newRootsAtTheirPlace_data();
+  void newRootsAtTheirPlace();
   void nothingCheckedIsNoStep();
   void documentChangeDropsTheList_data();
   void documentChangeDropsTheList();
@@ -302,6 +305,47 @@ void CompareTest::takesOverRecordWithItsGroup() {
   d.form().RedoActionExecute();
   QTEST(ChildNames(root), "roots");
   QCOMPARE(ChildNames(root->Child(1)), QStringList({"M"}));
+}
+
+// The flat layout: every record a root. The other file has Z first, B after
+// A, E after B and D last.
+void CompareTest::newRootsAtTheirPlace_data() {
+  QTest::addColumn<QStringList>("checked");
+  QTest::addColumn<QStringList>("roots");
+  QTest::newRow("first") << QStringList{"Z"} << QStringList{"Z", "A", "C"};
+  QTest::newRow("after its previous") << QStringList{"B"} << QStringList{"A", "B", "C"};
+  QTest::newRow("last") << QStringList{"D"} << QStringList{"A", "C", "D"};
+  QTest::newRow("after a new one not taken") << QStringList{"E"} << QStringList{"A", "E", "C"};
+  QTest::newRow("after a new one taken")
+      << QStringList{"B", "E"} << QStringList{"A", "B", "E", "C"};
+  QTest::newRow("all") << QStringList{"Z", "B", "E", "D"}
+                       << QStringList{"Z", "A", "B", "E", "C", "D"};
+}
+
+void CompareTest::newRootsAtTheirPlace() {
+  QFETCH(QStringList, checked);
+  TFormDriver d;
+  d.PickVersion(qf::kVersionQF7A);
+  d.Load(IniText({"[Param]", "a=A", "c=C"}));
+  d.dialogs().compare_names.push_back(d.WriteFile(
+      QStringLiteral("other.ini"), IniText({"[Param]", "z=Z", "a=A", "b=B", "e=E", "c=C", "d=D"})));
+  d.RunMenuItem("N6");
+  QTreeWidget* list = List(d);
+  QCOMPARE(list->topLevelItemCount(), 4);
+  for (int row = 0; row < list->topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    if (checked.contains(item->text(TComparePanel::kRecordColumn).left(1))) Check(item);
+  }
+  Accept(d);
+  QStringList roots;
+  for (std::size_t row = 0; row < d.form().Tree().RootCount(); ++row) {
+    roots += qf::FromCp1251(d.form().Tree().Root(row)->Record()->param_name);
+  }
+  QTEST(roots, "roots");
+  d.form().UndoActionExecute();
+  QCOMPARE(d.form().Tree().RootCount(), std::size_t(2));
+  d.form().RedoActionExecute();
+  QCOMPARE(d.form().Tree().RootCount(), std::size_t(2 + checked.size()));
 }
 
 void CompareTest::nothingCheckedIsNoStep() {
