@@ -21,7 +21,6 @@ void TMainForm::AddCompareCommand() {
   ui->TreePopupMenu->addAction(item);
   connect(FCompareAction, &QAction::triggered, this, &TMainForm::CompareActionExecute);
   LinkMenuItem(item, FCompareAction, &TMainForm::CompareActionUpdate);
-  FComparePanel = new TComparePanel(*this, FTreeModel, FHistory);
 }
 
 void TMainForm::CompareActionUpdate() {
@@ -41,5 +40,7 @@ void TMainForm::CompareActionExecute() {
     ShowError(QString::fromLocal8Bit(error.what()));
     return;
   }
+  // Made on first use: a window that never compares has none.
+  if (!FComparePanel) FComparePanel = new TComparePanel(*this, FTreeModel, FHistory);
   FComparePanel->Compare(std::move(*other));
 }

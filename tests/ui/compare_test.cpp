@@ -79,6 +79,12 @@ QTreeWidget* List(const TFormDriver& d) {
   return d.Get<QTreeWidget>("CompareList");
 }
 
+// The comparison's window is made when a file is first compared with.
+bool PanelShown(const TFormDriver& d) {
+  const auto* panel = d.form().findChild<TComparePanel*>(QStringLiteral("ComparePanel"));
+  return panel && panel->isVisible();
+}
+
 // The document loaded and compared with the other file.
 void Compare(TFormDriver& d, const QByteArray& other = kThere) {
   d.LoadGroupTree(kHere);
@@ -166,7 +172,7 @@ void CompareTest::listsEachKind() {
   TFormDriver d;
   Compare(d);
   QTreeWidget* list = List(d);
-  QVERIFY(list->window()->isVisible());
+  QVERIFY(PanelShown(d));
   QCOMPARE(list->topLevelItemCount(), int(kRowCount));
   const QTreeWidgetItem* item = list->topLevelItem(row);
   QTEST(item->text(TComparePanel::kRecordColumn), "record");
@@ -204,7 +210,7 @@ void CompareTest::menuItemAndCancel() {
   d.dialogs().compare_names.push_back(QString());
   d.RunMenuItem("N6");
   QCOMPARE(d.dialogs().compare_dialogs, 1);
-  QVERIFY(!List(d)->window()->isVisible());
+  QVERIFY(!PanelShown(d));
   QVERIFY(d.dialogs().errors.isEmpty());
 }
 
@@ -420,7 +426,7 @@ void CompareTest::closeDropsTheComparison() {
   TFormDriver d;
   Compare(d);
   QTest::mouseClick(d.Get<QPushButton>("CompareCloseButton"), Qt::LeftButton);
-  QVERIFY(!List(d)->window()->isVisible());
+  QVERIFY(!PanelShown(d));
   QCOMPARE(List(d)->topLevelItemCount(), 0);
   d.Select(kX);
   d.RunMenuItem("N4");
@@ -456,7 +462,7 @@ void CompareTest::unreadableFileChangesNothing() {
   QVERIFY2(!error.contains(QLatin1Char('\n')), qPrintable(error));
   QVERIFY2(error.contains(QString(path).replace(QLatin1Char('\n'), QStringLiteral("\\n"))),
            qPrintable(error));
-  QVERIFY(!List(d)->window()->isVisible());
+  QVERIFY(!PanelShown(d));
   QCOMPARE(Document(d), before);
   QVERIFY(!d.form().Modified());
 }
