@@ -39,7 +39,8 @@ xdotool windowfocus --sync "$question"
 xdotool key Return
 sleep 0.5
 
-# The last item of the tree's menu.
+# The last enabled item of the tree's menu: undo and redo below it are greyed
+# right after opening.
 xdotool mousemove --sync --window "$main" 60 60 click 3
 sleep 0.5
 xdotool key Up Return
