@@ -131,7 +131,6 @@ class TMainForm : public QWidget {
   void ConnectShortcuts();
   void BindShortcut(const QKeySequence& keys, QWidget* scope, QAction* action,
                     void (TMainForm::*update)());
-  void AddCompareCommand();
 
   // Undo history.
   void RefreshModified();
@@ -158,6 +157,7 @@ class TMainForm : public QWidget {
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;
   void AddResetCommand();
+  void AddCompareCommand();
   void AddFieldMarks();
 
   // Files.
