@@ -14,6 +14,9 @@ class TDialogs {
   virtual std::optional<QString> OpenFileName() = 0;
   // "Сохранение файла", preset with the current file's name.
   virtual std::optional<QString> SaveFileName(const QString& preset) = 0;
+  // "Сравнение с файлом": the name of an existing file to compare the
+  // document with; nullopt when cancelled.
+  virtual std::optional<QString> CompareFileName() = 0;
   // "Версия файла другая, изменить?": true for Yes.
   virtual bool AskVersionChange() = 0;
   // "Файл не сохранен! Закрыть?": true for OK.

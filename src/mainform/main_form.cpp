@@ -54,6 +54,7 @@ void TMainForm::BuildControls() {
   for (QComboBox* box : findChildren<QComboBox*>()) wheel_guard->Guard(box);
   ui->PageControl->setTabVisible(ui->PageControl->indexOf(ui->ListTabSheet), false);
   AddResetCommand();
+  AddCompareCommand();
   AddFieldMarks();
   // Nothing is shown yet, so no type and no edit level is either.
   ui->TypeComboBox->setCurrentIndex(-1);

@@ -23,6 +23,7 @@ class QAction;
 class QKeySequence;
 class QLineEdit;
 class QPushButton;
+class TComparePanel;
 class TParamTreeModel;
 class TTreePanel;
 class TUndoHistory;
@@ -68,6 +69,8 @@ class TMainForm : public QWidget {
   void ShowAfterRemoval(const qf::ParamNode* parent);
   void SelectVersion(int index);
   void ShowHeaderText(QLineEdit* edit, const QString& text);
+  // The header as a save would write it.
+  qf::FileHeader CurrentHeader() const;
 
  public slots:
   void FormCreate();
@@ -106,6 +109,9 @@ class TMainForm : public QWidget {
   void UndoActionExecute();
   void RedoActionUpdate();
   void RedoActionExecute();
+
+  void CompareActionUpdate();
+  void CompareActionExecute();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -151,6 +157,7 @@ class TMainForm : public QWidget {
   void SelectAfterRemoval(const qf::ParamNode* parent);
   qf::TreeState CurrentTreeState() const;
   void AddResetCommand();
+  void AddCompareCommand();
   void AddFieldMarks();
 
   // Files.
@@ -161,7 +168,6 @@ class TMainForm : public QWidget {
   void AcceptFileDrops();
   void ShowFileInCaption();
   void InstallDocument(qf::ParamTree tree, const QString& path, const qf::FileHeader& header);
-  qf::FileHeader CurrentHeader() const;
   std::string BuildSaveBytes();
   void SaveProgress(std::size_t position);
 
@@ -179,6 +185,8 @@ class TMainForm : public QWidget {
   TUndoHistory* FHistory = nullptr;
   QAction* FUndoAction = nullptr;
   QAction* FRedoAction = nullptr;
+  QAction* FCompareAction = nullptr;
+  TComparePanel* FComparePanel = nullptr;
   // The texts and the model as the last step left them: what a change
   // of the header or of the model is a change from.
   QString FUndoTitle;

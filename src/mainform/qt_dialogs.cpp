@@ -53,6 +53,13 @@ std::optional<QString> TQtDialogs::SaveFileName(const QString& preset) {
   return Run(*dialog);
 }
 
+std::optional<QString> TQtDialogs::CompareFileName() {
+  const auto dialog = MakeCompareDialog(QApplication::activeWindow(), last_compare_name_);
+  auto chosen = Run(*dialog);
+  if (chosen) last_compare_name_ = *chosen;
+  return chosen;
+}
+
 bool TQtDialogs::AskVersionChange() {
   return MakeVersionQuestion(QApplication::activeWindow())->exec() == QMessageBox::Yes;
 }
@@ -79,6 +86,16 @@ std::unique_ptr<QFileDialog> TQtDialogs::MakeSaveDialog(QWidget* parent, const Q
   auto dialog = MakeFileDialog(parent, QStringLiteral("Сохранение файла"), QFileDialog::AcceptSave);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);
   if (!preset.isEmpty()) dialog->selectFile(preset);
+  return dialog;
+}
+
+// Only a file that exists can be compared with.
+std::unique_ptr<QFileDialog> TQtDialogs::MakeCompareDialog(QWidget* parent,
+                                                           const QString& last_name) {
+  auto dialog =
+      MakeFileDialog(parent, QStringLiteral("Сравнение с файлом"), QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  if (!last_name.isEmpty()) dialog->selectFile(last_name);
   return dialog;
 }
 

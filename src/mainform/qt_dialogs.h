@@ -18,6 +18,7 @@ class TQtDialogs : public TDialogs {
   TQtDialogs();
   std::optional<QString> OpenFileName() override;
   std::optional<QString> SaveFileName(const QString& preset) override;
+  std::optional<QString> CompareFileName() override;
   bool AskVersionChange() override;
   bool AskCloseUnsaved() override;
   void ShowError(const QString& message) override;
@@ -26,6 +27,7 @@ class TQtDialogs : public TDialogs {
   // The dialogs as they are shown, ready to run.
   static std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const QString& last_name);
   static std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const QString& preset);
+  static std::unique_ptr<QFileDialog> MakeCompareDialog(QWidget* parent, const QString& last_name);
   static std::unique_ptr<QMessageBox> MakeVersionQuestion(QWidget* parent);
   static std::unique_ptr<QMessageBox> MakeCloseQuestion(QWidget* parent);
   // Also the display of an exception that escapes a handler.
@@ -35,4 +37,5 @@ class TQtDialogs : public TDialogs {
  private:
   QTemporaryDir scratch_settings_;
   QString last_open_name_;
+  QString last_compare_name_;
 };

@@ -31,6 +31,11 @@ std::optional<QString> TScriptedDialogs::SaveFileName(const QString& preset) {
   return NextName(save_names);
 }
 
+std::optional<QString> TScriptedDialogs::CompareFileName() {
+  ++compare_dialogs;
+  return NextName(compare_names);
+}
+
 bool TScriptedDialogs::AskVersionChange() {
   ++version_questions;
   return NextAnswer(version_answers);

@@ -12,6 +12,7 @@ class TScriptedDialogs : public TDialogs {
  public:
   std::optional<QString> OpenFileName() override;
   std::optional<QString> SaveFileName(const QString& preset) override;
+  std::optional<QString> CompareFileName() override;
   bool AskVersionChange() override;
   bool AskCloseUnsaved() override;
   void ShowError(const QString& message) override;
@@ -20,10 +21,12 @@ class TScriptedDialogs : public TDialogs {
   // An empty name cancels the dialog.
   std::deque<QString> open_names;
   std::deque<QString> save_names;
+  std::deque<QString> compare_names;
   std::deque<bool> version_answers;
   std::deque<bool> close_answers;
 
   int open_dialogs = 0;
+  int compare_dialogs = 0;
   int version_questions = 0;
   int close_questions = 0;
   QStringList save_presets;
