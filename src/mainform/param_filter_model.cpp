@@ -24,7 +24,10 @@ void TParamFilterModel::SetFilter(const QString& find_text, bool only_changed,
   only_changed_ = only_changed;
   keep_ = keep;
   CollectMatches();
-  invalidateFilter();
+  // The view is laid out once over the new rows. Filtering the mapping in
+  // place would remove row ranges one at a time, and Qt updates every
+  // persistent index of the view for each range: minutes on a large tree.
+  invalidate();
 }
 
 void TParamFilterModel::CollectMatches() {

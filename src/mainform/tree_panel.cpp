@@ -147,6 +147,10 @@ void TTreePanel::ApplyFilter() {
   const QModelIndex keep =
       selected.isEmpty() ? QModelIndex() : filter_->mapToSource(selected.constFirst());
   if (!was_narrowed) RememberExpanded();
+  // Every open group is a persistent index that the new filter must map again;
+  // the narrowed tree is opened whole below, and the user's own open groups
+  // were remembered above.
+  view_->collapseAll();
   filter_->SetFilter(find_edit_->text(), only_changed_->isChecked(), keep);
   if (filter_->Narrowed()) {
     view_->expandAll();
