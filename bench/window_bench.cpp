@@ -35,7 +35,6 @@ class BenchDialogs : public TDialogs {
   std::optional<QString> OpenFileName() override { return open_name; }
   std::optional<QString> SaveFileName(const QString&) override { return save_name; }
   std::optional<QString> CompareFileName() override { return std::nullopt; }
-  std::optional<QString> CompareFileName() override { return std::nullopt; }
   bool AskVersionChange() override { return true; }
   bool AskCloseUnsaved() override { return true; }
   void ShowError(const QString& message) override {

@@ -7,22 +7,28 @@
 #include "check/tree_checker.h"
 #include "mainform/cp1251_text.h"
 #include "mainform/param_tree_model.h"
+#include "mainform/sliced_tree_check.h"
 #include "model/system_version.h"
 
 using qf::check::Finding;
 using qf::check::FindingList;
 
 TProblemList::TProblemList(TParamTreeModel* source, std::function<int()> version, QObject* parent)
-    : QAbstractListModel(parent), source_(source), version_(std::move(version)) {
+    : QAbstractListModel(parent),
+      source_(source),
+      version_(std::move(version)),
+      sliced_(new TSlicedTreeCheck(this)) {
+  connect(sliced_, &TSlicedTreeCheck::Finished, this, &TProblemList::SlicedCheckFinished);
   connect(source, &QAbstractItemModel::dataChanged, this, &TProblemList::NodeChanged);
   connect(source, &QAbstractItemModel::rowsInserted, this, &TProblemList::RowsInserted);
   connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
           &TProblemList::RowsAboutToBeRemoved);
   connect(source, &QAbstractItemModel::rowsRemoved, this, &TProblemList::RowsRemoved);
-  connect(source, &QAbstractItemModel::modelReset, this, &TProblemList::CheckAll);
+  connect(source, &QAbstractItemModel::modelReset, this, &TProblemList::CheckAllSoon);
 }
 
 void TProblemList::CheckAll() {
+  sliced_->Cancel();
   beginResetModel();
   const qf::ParamTree& tree = source_->Tree();
   names_ = qf::check::NameCount();  // the old index goes before the new one is built
@@ -33,7 +39,39 @@ void TProblemList::CheckAll() {
   emit CountChanged(rowCount());
 }
 
+void TProblemList::CheckAllSoon() {
+  const qf::ParamTree& tree = source_->Tree();
+  if (tree.NodeCount() <= sliced_->Slice()) {
+    CheckAll();
+    return;
+  }
+  // The old findings and names may point at nodes that are gone.
+  const int before = rowCount();
+  beginResetModel();
+  findings_.clear();
+  names_ = qf::check::NameCount();
+  endResetModel();
+  if (before != 0) emit CountChanged(0);
+  sliced_->Start(tree, version_());
+}
+
+bool TProblemList::Checking() const {
+  return sliced_->Running();
+}
+
+void TProblemList::SlicedCheckFinished() {
+  beginResetModel();
+  names_ = sliced_->TakeNames();
+  findings_ = sliced_->TakeFindings().Items();
+  endResetModel();
+  emit CountChanged(rowCount());
+}
+
 void TProblemList::NodeChanged(const QModelIndex& index) {
+  if (Checking()) {
+    CheckAllSoon();
+    return;
+  }
   CheckNode(source_->NodeOf(index));
 }
 
@@ -67,8 +105,8 @@ void TProblemList::CheckNode(const qf::ParamNode* node) {
 
 void TProblemList::RowsInserted(const QModelIndex& parent, int first, int last) {
   const std::vector<const qf::ParamNode*> added = SubtreesOf(parent, first, last);
-  if (MostOfTheTree(added.size())) {
-    CheckAll();
+  if (Checking() || MostOfTheTree(added.size())) {
+    CheckAllSoon();
     return;
   }
   std::vector<std::string> names;
@@ -84,8 +122,13 @@ void TProblemList::RowsInserted(const QModelIndex& parent, int first, int last) 
 void TProblemList::RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last) {
   const std::vector<const qf::ParamNode*> removed = SubtreesOf(parent, first, last);
   removed_names_.clear();
-  check_all_after_removal_ = MostOfTheTree(removed.size());
-  if (check_all_after_removal_) return;
+  // A check under way holds the nodes that are about to go: it starts again
+  // once they are gone.
+  check_all_after_removal_ = Checking() || MostOfTheTree(removed.size());
+  if (check_all_after_removal_) {
+    sliced_->Cancel();
+    return;
+  }
   for (const qf::ParamNode* node : removed) {
     if (const std::string* counted = names_.CountedAs(node)) removed_names_.push_back(*counted);
     names_.Remove(node);
@@ -101,7 +144,7 @@ void TProblemList::RowsAboutToBeRemoved(const QModelIndex& parent, int first, in
 void TProblemList::RowsRemoved(const QModelIndex& parent) {
   if (check_all_after_removal_) {
     check_all_after_removal_ = false;
-    CheckAll();
+    CheckAllSoon();
     return;
   }
   std::vector<const qf::ParamNode*> affected;

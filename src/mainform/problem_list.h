@@ -3,7 +3,8 @@
 // its old or new internal name and its members, whose names follow it); nodes
 // added or removed are checked with the records that share their names; a new
 // document, a change of the model or a change of most of the tree checks
-// everything.
+// everything; on a large document that check runs in slices between events,
+// and any change meanwhile starts it again.
 #pragma once
 
 #include <QAbstractListModel>
@@ -15,6 +16,7 @@
 #include "check/name_count.h"
 
 class TParamTreeModel;
+class TSlicedTreeCheck;
 
 class TProblemList : public QAbstractListModel {
   Q_OBJECT
@@ -23,7 +25,12 @@ class TProblemList : public QAbstractListModel {
   // `version` gives the model the document is saved in, at the moment it is asked.
   TProblemList(TParamTreeModel* source, std::function<int()> version, QObject* parent = nullptr);
 
+  // At once, whatever the size of the document.
   void CheckAll();
+  // At once for a document of at most one slice, else in slices.
+  void CheckAllSoon();
+  bool Checking() const;
+  TSlicedTreeCheck& Sliced() const { return *sliced_; }
   void CheckNode(const qf::ParamNode* node);
 
   const qf::ParamNode* NodeAt(int row) const;
@@ -37,6 +44,7 @@ class TProblemList : public QAbstractListModel {
   void CountChanged(int count);
 
  private:
+  void SlicedCheckFinished();
   void NodeChanged(const QModelIndex& index);
   void RowsInserted(const QModelIndex& parent, int first, int last);
   void RowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
@@ -56,6 +64,7 @@ class TProblemList : public QAbstractListModel {
 
   TParamTreeModel* source_;
   std::function<int()> version_;
+  TSlicedTreeCheck* sliced_;
   qf::check::NameCount names_;
   // Between the removal's two signals: the names the removed nodes had.
   std::vector<std::string> removed_names_;

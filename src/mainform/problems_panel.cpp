@@ -38,7 +38,7 @@ TProblemsPanel::TProblemsPanel(TParamTreeModel* source, QComboBox* version_box, 
   connect(list_, &QListView::activated, this,
           [this](const QModelIndex& index) { emit NodeChosen(problems_->NodeAt(index.row())); });
   connect(problems_, &TProblemList::CountChanged, this, &TProblemsPanel::ShowCount);
-  connect(version_box, &QComboBox::currentIndexChanged, problems_, &TProblemList::CheckAll);
+  connect(version_box, &QComboBox::currentIndexChanged, problems_, &TProblemList::CheckAllSoon);
   ShowCount(problems_->rowCount());
 }
 

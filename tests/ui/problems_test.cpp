@@ -7,6 +7,7 @@
 
 #include "form_driver.h"
 #include "mainform/problem_list.h"
+#include "mainform/sliced_tree_check.h"
 #include "mainform/undo_history.h"
 
 namespace {
@@ -41,6 +42,7 @@ class ProblemsTest : public QObject {
   void enterSelectsTheNode();
   void userFoldsTheList();
   void changesOfTheTreeAgreeWithAFreshCheck();
+  void largeDocumentIsCheckedInSlices();
   void fieldMarks_data();
   void fieldMarks();
 };
@@ -165,6 +167,37 @@ void ProblemsTest::changesOfTheTreeAgreeWithAFreshCheck() {
   d.Select(TPath{0});
   d.RunMenuItem("N4");
   QVERIFY(agrees("delete the first root"));
+}
+
+// A document larger than a slice shows its tree first; changes while the
+// check runs start it again, and no finding is left naming a removed node.
+void ProblemsTest::largeDocumentIsCheckedInSlices() {
+  TFormDriver d;
+  auto* problems = d.form().findChild<TProblemList*>();
+  problems->Sliced().SetSlice(2);
+  const QByteArray tree = IniText({"[Main]", "Group=a,b,c", "[Main.a]", "Type=0", "Value=x",
+                                   "[Main.b]", "Type=0", "Value=y", "[Main.c]", "Type=0",
+                                   "Value=z"});
+  d.LoadGroupTree(tree);
+  QVERIFY(problems->Checking());
+  QCOMPARE(problems->rowCount(), 0);
+  QTRY_VERIFY(!problems->Checking());
+  QCOMPARE(problems->rowCount(), 3);
+  QCOMPARE(d.Get<QToolButton>("ProblemsButton")->text(), QStringLiteral("Проблемы: 3"));
+
+  d.LoadGroupTree(tree);
+  QVERIFY(problems->Checking());
+  d.Select(TPath{0, 0});
+  d.Type("ValueEdit", QStringLiteral("1"));
+  d.Select(TPath{0, 1});
+  d.RunMenuItem("N4");
+  QVERIFY(problems->Checking());
+  QTRY_VERIFY(!problems->Checking());
+  const QStringList kept = SortedRows(problems);
+  QCOMPARE(kept.size(), 1);
+  QVERIFY(kept.constFirst().contains(QStringLiteral("[Main.c]")));
+  problems->CheckAll();
+  QCOMPARE(SortedRows(problems), kept);
 }
 
 void ProblemsTest::fieldMarks_data() {
