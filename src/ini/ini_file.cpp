@@ -20,14 +20,21 @@ constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
 }  // namespace
 
 IniFile IniFile::Parse(std::string_view bytes) {
+  if (bytes.size() > kMaxText + kUtf8Bom.size()) ThrowTooLong();
+  return Parse(std::string(bytes));
+}
+
+IniFile IniFile::Parse(std::string&& bytes) {
   IniFile ini;
-  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-  if (bytes.size() > kMaxText) ThrowTooLong();
-  ini.text_.assign(bytes);
+  ini.text_ = std::move(bytes);
+  if (std::string_view(ini.text_).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    ini.text_.erase(0, kUtf8Bom.size());
+  }
+  if (ini.text_.size() > kMaxText) ThrowTooLong();
   // No more keys than lines, and no more than one in every two bytes ("=\n"):
   // reserving that many avoids regrowing the largest array of all.
-  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  ini.entries_.reserve(std::min(lines + 1, bytes.size() / 2 + 1));
+  const auto lines = static_cast<std::size_t>(std::count(ini.text_.begin(), ini.text_.end(), '\n'));
+  ini.entries_.reserve(std::min(lines + 1, ini.text_.size() / 2 + 1));
 
   const char* const begin = ini.text_.data();
   const std::size_t size = ini.text_.size();

@@ -45,6 +45,10 @@ class IniFile {
   static constexpr std::size_t kMaxRepeatsKept = 1000;
 
   static IniFile Parse(std::string_view bytes);
+  // Keeps the buffer as its text instead of copying it: a file read whole is
+  // then held once, not twice, while it is parsed.
+  static IniFile Parse(std::string&& bytes);
+  static IniFile Parse(const char* bytes) { return Parse(std::string_view(bytes)); }
 
   bool HasSection(std::string_view section) const;
   bool HasKey(std::string_view section, std::string_view key) const;
