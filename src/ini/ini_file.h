@@ -80,6 +80,17 @@ class IniFile {
   std::vector<std::pair<std::string_view, std::string_view>> ReadSectionEntries(
       std::string_view section) const;
 
+  // Each key of a found section with its value, in file order (first
+  // occurrences), without copies: a reader that wants most keys of a section
+  // walks it once instead of searching it key by key.
+  template <class Visit>
+  void ForEachEntry(IniSectionId section, Visit&& visit) const {
+    if (section.value == kNone) return;
+    for (std::uint32_t e = sections_[section.value].first; e != kNone; e = entries_[e].next) {
+      visit(View(entries_[e].key), View(entries_[e].value));
+    }
+  }
+
   // Room for this many more sections, keys and bytes of names and values, so
   // that a writer that knows how much it will write does not regrow the arrays.
   void Reserve(std::size_t sections, std::size_t keys, std::size_t text_bytes);
