@@ -60,11 +60,11 @@ std::unique_ptr<one_param> ReadFlatRecord(const SectionFields& fields, std::stri
 }
 
 // One section of the group layout; gives its member list too.
-std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, const std::string& name,
+std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, std::string name,
                                            std::string_view& members) {
   members = fields.Find(SectionFields::kGroup).value_or("");
   auto record = std::make_unique<one_param>();
-  record->local_name = name;
+  record->local_name = std::move(name);
   record->edit = Integer(fields, SectionFields::kEdit, keys::kDefaultEdit);
   record->param_name = KoiToWin(Text(fields, SectionFields::kName, keys::kDefaultName));
   if (!members.empty()) {
@@ -109,12 +109,15 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
     pending.pop_back();
     found = ini.FindSectionId(next.section, found);
     fields.Read(ini, found);
-    ParamNode* node = tree.Attach(next.parent, ReadGroupRecord(fields, next.section, members));
+    // The section name becomes the record's local name without a copy.
+    ParamNode* node =
+        tree.Attach(next.parent, ReadGroupRecord(fields, std::move(next.section), members));
     if (!first) first = node;
     // Pushed in reverse so that the first member and its subtree come next.
+    const std::string& name = node->Record()->local_name;
     const auto names = SplitMemberList(members);
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-      pending.push_back({MemberSection(next.section, *it), node});
+      pending.push_back({MemberSection(name, *it), node});
     }
   }
   return first;
