@@ -82,14 +82,16 @@ std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, std::str
 void LoadFlat(const IniFile& ini, ParamTree& tree) {
   // Key and value together: a look-up per key in a section of 100,000 keys
   // misses the cache every time. The sections usually follow in the order of
-  // the index.
+  // the index. Walked in place: a list of the index's keys would be a few
+  // megabytes more at the very moment the load holds the most.
   IniSectionId section;
   SectionFields fields;
-  for (const auto& [key, name] : ini.ReadSectionEntries(keys::kIndexSection)) {
-    section = ini.FindSectionId(key, section);
-    fields.Read(ini, section);
-    tree.Attach(nullptr, ReadFlatRecord(fields, key, name));
-  }
+  ini.ForEachEntry(ini.FindSectionId(keys::kIndexSection),
+                   [&](std::string_view key, std::string_view name) {
+                     section = ini.FindSectionId(key, section);
+                     fields.Read(ini, section);
+                     tree.Attach(nullptr, ReadFlatRecord(fields, key, name));
+                   });
 }
 
 ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFile& ini,
