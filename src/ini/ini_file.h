@@ -141,6 +141,8 @@ class IniFile {
   std::uint32_t AddSection(Text name);
   Text TextAt(std::string_view part) const;
   void AddEntry(std::uint32_t section, Text key, Text value);
+  // Parses text_, the whole file.
+  void ParseText();
   void ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section);
   void NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat);
 
