@@ -20,6 +20,7 @@ namespace qf {
 
 class DirectSave {
  public:
+  // Keeps references to the header and the tree, which must outlive it.
   // Walks the tree once: whether no two local names are the same section for
   // the INI service (equal without regard to ASCII case), and none is the
   // header section or, in the flat layout, Param; and the size of the output.
