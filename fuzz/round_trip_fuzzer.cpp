@@ -1,6 +1,8 @@
 // Load, save and load again in both layouts: wherever the loaded tree keeps to
 // the round-trip rules, the second load gives the same tree and header, and a
-// second save the same bytes.
+// second save the same bytes. Every loaded tree is also saved in every layout
+// both ways, straight from the tree and through the INI service: the bytes
+// must be the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +17,14 @@
 
 namespace {
 
+void SameBytesBothWays(const qf::FileHeader& header, const qf::ParamTree& tree) {
+  for (int version : {qf::kNoVersion, qf::kVersionQF7A, qf::kVersionQF7B, qf::kVersionQFn}) {
+    qf::fuzz::Check(
+        qf::SaveBytes(header, tree, version) == qf::SaveBytesThroughIni(header, tree, version),
+        "direct save and save through the INI service agree");
+  }
+}
+
 void RoundTrip(const qf::IniFile& ini, int version_index) {
   using qf::fuzz::Check;
   const qf::LoadLimits limits = qf::fuzz::SmallLimits();
@@ -25,6 +35,7 @@ void RoundTrip(const qf::IniFile& ini, int version_index) {
     return;
   }
   const qf::FileHeader header = qf::ReadHeader(ini);
+  SameBytesBothWays(header, tree);
   const std::string saved = qf::SaveBytes(header, tree, version_index);
   const qf::IniFile reread = qf::IniFile::Parse(saved);
   Check(qf::ReadSystemCode(reread) == qf::SystemCode(version_index), "system code written");

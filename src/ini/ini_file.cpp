@@ -24,13 +24,29 @@ IniFile IniFile::Parse(std::string_view bytes) {
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
   if (bytes.size() > kMaxText) ThrowTooLong();
   ini.text_.assign(bytes);
+  ini.ParseText();
+  return ini;
+}
+
+IniFile IniFile::Parse(std::string&& bytes) {
+  IniFile ini;
+  ini.text_ = std::move(bytes);
+  if (std::string_view(ini.text_).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    ini.text_.erase(0, kUtf8Bom.size());
+  }
+  if (ini.text_.size() > kMaxText) ThrowTooLong();
+  ini.ParseText();
+  return ini;
+}
+
+void IniFile::ParseText() {
   // No more keys than lines, and no more than one in every two bytes ("=\n"):
   // reserving that many avoids regrowing the largest array of all.
-  const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-  ini.entries_.reserve(std::min(lines + 1, bytes.size() / 2 + 1));
+  const auto lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
+  entries_.reserve(std::min(lines + 1, text_.size() / 2 + 1));
 
-  const char* const begin = ini.text_.data();
-  const std::size_t size = ini.text_.size();
+  const char* const begin = text_.data();
+  const std::size_t size = text_.size();
   std::size_t pos = 0;
   std::size_t line_number = 0;
   std::uint32_t section = kNone;
@@ -39,10 +55,9 @@ IniFile IniFile::Parse(std::string_view bytes) {
     const std::size_t end = found ? static_cast<const char*>(found) - begin : size;
     std::size_t line_end = end;
     if (line_end > pos && begin[line_end - 1] == '\r') --line_end;
-    ini.ParseLine(std::string_view(begin + pos, line_end - pos), ++line_number, section);
+    ParseLine(std::string_view(begin + pos, line_end - pos), ++line_number, section);
     pos = end + 1;
   }
-  return ini;
 }
 
 void IniFile::ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section) {

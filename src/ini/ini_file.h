@@ -45,6 +45,10 @@ class IniFile {
   static constexpr std::size_t kMaxRepeatsKept = 1000;
 
   static IniFile Parse(std::string_view bytes);
+  // Keeps the buffer as its text instead of copying it: a file read whole is
+  // then held once, not twice, while it is parsed.
+  static IniFile Parse(std::string&& bytes);
+  static IniFile Parse(const char* bytes) { return Parse(std::string_view(bytes)); }
 
   bool HasSection(std::string_view section) const;
   bool HasKey(std::string_view section, std::string_view key) const;
@@ -75,6 +79,17 @@ class IniFile {
   // per key.
   std::vector<std::pair<std::string_view, std::string_view>> ReadSectionEntries(
       std::string_view section) const;
+
+  // Each key of a found section with its value, in file order (first
+  // occurrences), without copies: a reader that wants most keys of a section
+  // walks it once instead of searching it key by key.
+  template <class Visit>
+  void ForEachEntry(IniSectionId section, Visit&& visit) const {
+    if (section.value == kNone) return;
+    for (std::uint32_t e = sections_[section.value].first; e != kNone; e = entries_[e].next) {
+      visit(View(entries_[e].key), View(entries_[e].value));
+    }
+  }
 
   // Room for this many more sections, keys and bytes of names and values, so
   // that a writer that knows how much it will write does not regrow the arrays.
@@ -126,6 +141,8 @@ class IniFile {
   std::uint32_t AddSection(Text name);
   Text TextAt(std::string_view part) const;
   void AddEntry(std::uint32_t section, Text key, Text value);
+  // Parses text_, the whole file.
+  void ParseText();
   void ParseLine(std::string_view line, std::size_t line_number, std::uint32_t& section);
   void NoteRepeat(std::vector<IniRepeat>& repeats, IniRepeat repeat);
 

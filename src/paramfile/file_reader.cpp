@@ -18,6 +18,11 @@ namespace {
   throw FileError("Unable to read " + DisplayPath(path) + ": " + reason);
 }
 
+[[noreturn]] void ThrowTooLarge(const std::string& path, std::uint64_t max_size) {
+  ThrowReadError(path,
+                 "the file is larger than " + std::to_string(max_size / (1024 * 1024)) + " MiB");
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -45,30 +50,32 @@ std::string ReadParamFile(const std::string& path, std::uint64_t max_size) {
   if (::fstat(fd.get(), &info) != 0) ThrowReadError(path, std::strerror(errno));
   if (S_ISDIR(info.st_mode)) ThrowReadError(path, std::strerror(EISDIR));
   if (!S_ISREG(info.st_mode)) ThrowReadError(path, "not a regular file");
-  if (static_cast<std::uint64_t>(info.st_size) > max_size) {
-    ThrowReadError(path,
-                   "the file is larger than " + std::to_string(max_size / (1024 * 1024)) + " MiB");
-  }
+  if (static_cast<std::uint64_t>(info.st_size) > max_size) ThrowTooLarge(path, max_size);
+  // Sized by fstat, so that the file is read into one buffer of its size:
+  // this buffer becomes the parsed file's text.
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
   while (true) {
-    if (done == bytes.size()) {
-      // The file may have grown since fstat; read on within the limit.
-      if (bytes.size() >= max_size + 1) break;
-      bytes.resize(std::min<std::uint64_t>(max_size + 1, bytes.size() * 2 + 4096));
+    ssize_t got = 0;
+    if (done < bytes.size()) {
+      got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    } else {
+      // Full: the end of the file is found with a small read, and only a
+      // file that grew since fstat makes the buffer grow (within the limit).
+      char more[4096];
+      got = ::read(fd.get(), more, sizeof more);
+      if (got > 0) {
+        if (done + static_cast<std::size_t>(got) > max_size) ThrowTooLarge(path, max_size);
+        bytes.append(more, static_cast<std::size_t>(got));
+      }
     }
-    const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (got < 0) {
       if (errno == EINTR) continue;
       ThrowReadError(path, std::strerror(errno));
     }
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
-  }
-  if (done > max_size) {
-    ThrowReadError(path,
-                   "the file is larger than " + std::to_string(max_size / (1024 * 1024)) + " MiB");
   }
   bytes.resize(done);
   return bytes;

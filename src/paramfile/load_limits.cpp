@@ -6,23 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ini/integer_text.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
+#include "paramfile/section_fields.h"
 
 namespace qf {
 namespace {
 
 // What one section and everything below it would make. Sums saturate just past
 // the limits, so a file whose member lists double at every level cannot overflow.
-// Sections match without regard to ASCII case, so the memo does too: otherwise
-// members that differ only in case would defeat it.
-std::string FoldedName(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return folded;
-}
 
 // A limit as it applies to one file: the fixed one, or the file's share where
 // that is smaller, with the words that say which.
@@ -83,6 +76,7 @@ class LimitCounter {
  private:
   struct Frame {
     std::string section;
+    IniSectionId id;
     std::vector<std::string> members;
     std::size_t next = 0;
     Cost cost;
@@ -100,24 +94,48 @@ class LimitCounter {
     return count > 0 ? static_cast<std::uint64_t>(count) : 0;
   }
 
+  // The same from a section read whole.
+  static std::uint64_t ParameterItems(const SectionFields& fields) {
+    if (Integer(fields, SectionFields::kType, keys::kDefaultType) != 5) return 0;
+    const std::int32_t count = Integer(fields, SectionFields::kCount, keys::kDefaultCount);
+    return count > 0 ? static_cast<std::uint64_t>(count) : 0;
+  }
+
+  static std::int32_t Integer(const SectionFields& fields, SectionFields::Key key,
+                              std::int32_t default_value) {
+    const auto value = fields.Find(key);
+    if (!value) return default_value;
+    return ParseInteger(*value).value_or(default_value);
+  }
+
+  static std::size_t SizeOf(const SectionFields& fields, SectionFields::Key key) {
+    const auto value = fields.Find(key);
+    return value ? value->size() : 0;
+  }
+
   // A parameter section of the group layout: its name, the texts the reader
   // takes from it and its items. Costed at every mention, as the reader reads
   // it: mentions are bounded by the member lists, and the item look-ups by the
   // item limit.
+  // The section is read in one walk (SectionFields), as the reader reads it.
   Cost ParameterCost(const std::string& name, IniSectionId section) {
-    Cost cost{1, ParameterItems(section), 1, name.size()};
-    for (const char* key : {keys::kName, keys::kDim, keys::kMin, keys::kMax, keys::kIndex}) {
-      cost.text = Add(cost.text, SizeOf(section, key));
+    fields_.Read(ini_, section);
+    Cost cost{1, ParameterItems(fields_), 1, name.size()};
+    for (const SectionFields::Key key :
+         {SectionFields::kName, SectionFields::kDim, SectionFields::kMin, SectionFields::kMax,
+          SectionFields::kIndex}) {
+      cost.text = Add(cost.text, SizeOf(fields_, key));
     }
-    const std::size_t default_size = SizeOf(section, keys::kDefault);
+    const std::size_t default_size = SizeOf(fields_, SectionFields::kDefault);
     cost.text = Add(cost.text, default_size);
-    const auto value = ini_.FindValue(section, keys::kValue);
+    const auto value = fields_.Find(SectionFields::kValue);
     cost.text = Add(cost.text, value ? value->size() : default_size);
     // Items are looked up only within the limit.
     items_looked_up_ = Add(items_looked_up_, cost.items);
     if (items_looked_up_ > items_.value) ThrowItems();
     for (std::uint64_t i = 0; i < cost.items; ++i) {
-      cost.text = Add(cost.text, SizeOf(section, std::to_string(i)));
+      const auto item = fields_.Item(static_cast<std::size_t>(i));
+      cost.text = Add(cost.text, item ? item->size() : 0);
     }
     return cost;
   }
@@ -143,6 +161,7 @@ class LimitCounter {
     for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
     frame.cost.text = Add(section.size(), SizeOf(found, keys::kName));
     frame.section = std::move(section);
+    frame.id = found;
     return frame;
   }
 
@@ -150,6 +169,7 @@ class LimitCounter {
   Cost GroupCost(const std::string& root) {
     std::vector<Frame> stack;
     const IniSectionId root_section = ini_.FindSectionId(root);
+    IniSectionId previous = root_section;
     stack.push_back(MakeFrame(root, root_section));
     if (stack.back().members.empty()) return ParameterCost(root, root_section);
     Cost finished;
@@ -157,13 +177,17 @@ class LimitCounter {
       Frame& top = stack.back();
       if (top.next == top.members.size()) {
         finished = top.cost;
-        memo_[FoldedName(top.section)] = finished;
+        memo_[top.id.value] = finished;
         stack.pop_back();
         if (!stack.empty()) Merge(stack.back().cost, finished);
         continue;
       }
       const std::string& member = top.members[top.next++];
-      if (const auto known = memo_.find(FoldedName(member)); known != memo_.end()) {
+      // Sections are in the order the reader meets them, mostly: the section
+      // after the previous one is tried before the hash look-up.
+      const IniSectionId section = ini_.FindSectionId(member, previous);
+      previous = section;
+      if (const auto known = memo_.find(section.value); known != memo_.end()) {
         // A member name may hold full stops, so a section costed once can be
         // reached again deeper: its depth counts from here (deepest node at
         // most one below a group at the limit, as on the first visit).
@@ -171,7 +195,6 @@ class LimitCounter {
         Merge(top.cost, known->second);
         continue;
       }
-      const IniSectionId section = ini_.FindSectionId(member);
       if (SizeOf(section, keys::kGroup) == 0) {
         Merge(top.cost, ParameterCost(member, section));
         continue;
@@ -212,8 +235,12 @@ class LimitCounter {
   Bound nodes_;
   Bound items_;
   Bound text_;
-  std::unordered_map<std::string, Cost, NameHash> memo_;  // keyed: names from the file
-  std::uint64_t member_paths_ = 0;                        // bytes of the member paths held so far
+  // Costed groups by section. Sections are unique without regard to ASCII
+  // case, so members that differ only in case find the same entry; only
+  // sections that exist are groups.
+  std::unordered_map<std::uint32_t, Cost> memo_;
+  SectionFields fields_;
+  std::uint64_t member_paths_ = 0;    // bytes of the member paths held so far
   std::uint64_t members_listed_ = 0;  // members of the group sections costed so far
   std::uint64_t items_looked_up_ = 0;
 };

@@ -1,62 +1,78 @@
 #include "paramfile/param_reader.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "ini/integer_text.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
+#include "paramfile/section_fields.h"
 #include "textconv/koi8r.h"
 
 namespace qf {
 namespace {
 
+std::string Text(const SectionFields& fields, SectionFields::Key key,
+                 std::string_view default_value) {
+  return std::string(fields.Find(key).value_or(default_value));
+}
+
+// As IniFile::ReadInteger: the default when missing or not an integer.
+std::int32_t Integer(const SectionFields& fields, SectionFields::Key key,
+                     std::int32_t default_value) {
+  const auto value = fields.Find(key);
+  if (!value) return default_value;
+  return ParseInteger(*value).value_or(default_value);
+}
+
 // The keys of a parameter section after Edit (and, in the group layout, Name).
-// The section is found once for all of them: finding it again for every key
-// was half of a load.
-void ReadParameterFields(const IniFile& ini, IniSectionId section, one_param& record) {
-  record.type = ini.ReadInteger(section, keys::kType, keys::kDefaultType);
-  record.dim = KoiToWin(ini.ReadString(section, keys::kDim, ""));
-  record.default_value = ini.ReadString(section, keys::kDefault, "");
-  record.min = ini.ReadString(section, keys::kMin, "");
-  record.max = ini.ReadString(section, keys::kMax, "");
-  record.index = ini.ReadString(section, keys::kIndex, "");
-  record.value = ini.ReadString(section, keys::kValue, record.default_value);
+void ReadParameterFields(const SectionFields& fields, one_param& record) {
+  record.type = Integer(fields, SectionFields::kType, keys::kDefaultType);
+  record.dim = KoiToWin(Text(fields, SectionFields::kDim, ""));
+  record.default_value = Text(fields, SectionFields::kDefault, "");
+  record.min = Text(fields, SectionFields::kMin, "");
+  record.max = Text(fields, SectionFields::kMax, "");
+  record.index = Text(fields, SectionFields::kIndex, "");
+  record.value = Text(fields, SectionFields::kValue, record.default_value);
   if (record.type != ptList) return;
   record.list = std::make_unique<ParamList>();
-  const std::int32_t count = ini.ReadInteger(section, keys::kCount, keys::kDefaultCount);
+  const std::int32_t count = Integer(fields, SectionFields::kCount, keys::kDefaultCount);
   for (std::int32_t i = 0; i < count; ++i) {
-    record.list->push_back(KoiToWin(ini.ReadString(section, std::to_string(i), "")));
+    record.list->push_back(
+        KoiToWin(std::string(fields.Item(static_cast<std::size_t>(i)).value_or(""))));
   }
 }
 
-// One key of the index section with its value: a parameter.
-std::unique_ptr<one_param> ReadFlatRecord(const IniFile& ini, IniSectionId section,
-                                          std::string_view key, std::string_view name) {
+// One key of the index section with its value: a parameter. `fields` holds
+// its section.
+std::unique_ptr<one_param> ReadFlatRecord(const SectionFields& fields, std::string_view key,
+                                          std::string_view name) {
   auto record = std::make_unique<one_param>();
   record->is_group = 0;
   record->local_name = key;
   record->param_name = KoiToWin(std::string(name));
-  record->edit = ini.ReadInteger(section, keys::kEdit, keys::kDefaultEdit);
-  ReadParameterFields(ini, section, *record);
+  record->edit = Integer(fields, SectionFields::kEdit, keys::kDefaultEdit);
+  ReadParameterFields(fields, *record);
   return record;
 }
 
 // One section of the group layout; gives its member list too.
-std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, IniSectionId section,
-                                           const std::string& name, std::string& members) {
-  members = ini.ReadString(section, keys::kGroup, "");
+std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, std::string name,
+                                           std::string_view& members) {
+  members = fields.Find(SectionFields::kGroup).value_or("");
   auto record = std::make_unique<one_param>();
-  record->local_name = name;
-  record->edit = ini.ReadInteger(section, keys::kEdit, keys::kDefaultEdit);
-  record->param_name = KoiToWin(ini.ReadString(section, keys::kName, keys::kDefaultName));
+  record->local_name = std::move(name);
+  record->edit = Integer(fields, SectionFields::kEdit, keys::kDefaultEdit);
+  record->param_name = KoiToWin(Text(fields, SectionFields::kName, keys::kDefaultName));
   if (!members.empty()) {
     record->is_group = 1;
     record->type = ptLong;
   } else {
     record->is_group = 0;
-    ReadParameterFields(ini, section, *record);
+    ReadParameterFields(fields, *record);
   }
   return record;
 }
@@ -66,12 +82,16 @@ std::unique_ptr<one_param> ReadGroupRecord(const IniFile& ini, IniSectionId sect
 void LoadFlat(const IniFile& ini, ParamTree& tree) {
   // Key and value together: a look-up per key in a section of 100,000 keys
   // misses the cache every time. The sections usually follow in the order of
-  // the index.
+  // the index. Walked in place: a list of the index's keys would be a few
+  // megabytes more at the very moment the load holds the most.
   IniSectionId section;
-  for (const auto& [key, name] : ini.ReadSectionEntries(keys::kIndexSection)) {
-    section = ini.FindSectionId(key, section);
-    tree.Attach(nullptr, ReadFlatRecord(ini, section, key, name));
-  }
+  SectionFields fields;
+  ini.ForEachEntry(ini.FindSectionId(keys::kIndexSection),
+                   [&](std::string_view key, std::string_view name) {
+                     section = ini.FindSectionId(key, section);
+                     fields.Read(ini, section);
+                     tree.Attach(nullptr, ReadFlatRecord(fields, key, name));
+                   });
 }
 
 ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFile& ini,
@@ -82,19 +102,24 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
   };
   std::vector<Pending> pending{{section, parent}};
   ParamNode* first = nullptr;
-  std::string members;
+  std::string_view members;
+  SectionFields fields;
   // Depth first, the order in which the sections are usually written.
   IniSectionId found;
   while (!pending.empty()) {
     Pending next = std::move(pending.back());
     pending.pop_back();
     found = ini.FindSectionId(next.section, found);
-    ParamNode* node = tree.Attach(next.parent, ReadGroupRecord(ini, found, next.section, members));
+    fields.Read(ini, found);
+    // The section name becomes the record's local name without a copy.
+    ParamNode* node =
+        tree.Attach(next.parent, ReadGroupRecord(fields, std::move(next.section), members));
     if (!first) first = node;
     // Pushed in reverse so that the first member and its subtree come next.
+    const std::string& name = node->Record()->local_name;
     const auto names = SplitMemberList(members);
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-      pending.push_back({MemberSection(next.section, *it), node});
+      pending.push_back({MemberSection(name, *it), node});
     }
   }
   return first;

@@ -1,8 +1,10 @@
 #include "paramfile/param_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/system_version.h"
+#include "paramfile/direct_save.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
 #include "textconv/koi8r.h"
@@ -109,9 +111,22 @@ std::string StripCarriageReturns(std::string bytes) {
   return bytes;
 }
 
+std::string SaveBytesThroughIni(const FileHeader& header, const ParamTree& tree, int version_index,
+                                const WriteProgress& progress) {
+  std::string bytes;
+  {
+    // Released before the pass, which then works on the bytes alone.
+    const IniFile ini = WriteDocument(header, tree, version_index, progress);
+    bytes = ini.Serialize();
+  }
+  return StripCarriageReturns(std::move(bytes));
+}
+
 std::string SaveBytes(const FileHeader& header, const ParamTree& tree, int version_index,
                       const WriteProgress& progress) {
-  return StripCarriageReturns(WriteDocument(header, tree, version_index, progress).Serialize());
+  const DirectSave direct(header, tree, version_index);
+  if (direct.Possible()) return direct.Bytes(progress);
+  return SaveBytesThroughIni(header, tree, version_index, progress);
 }
 
 }  // namespace qf

@@ -56,6 +56,26 @@ TEST(FileReader, ALargeSparseFileIsRefusedWithoutReadingIt) {
   EXPECT_NE(error.find(path), std::string::npos) << error;
 }
 
+// A file whose size fstat does not know (the kernel's files say 0) is read on
+// to its end, and still refused past the limit.
+TEST(FileReader, AFileLongerThanItsStatedSizeIsReadWhole) {
+  const std::string status = ReadParamFile("/proc/self/status", kLimit);
+  EXPECT_EQ(status.rfind("Name:", 0), 0u) << status.substr(0, 40);
+  EXPECT_EQ(status.back(), '\n');
+  const std::string error = ErrorOf([] { ReadParamFile("/proc/self/status", 64); });
+  EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
+TEST(FileReader, AFileOfExactlyItsSizeAndAnEmptyFile) {
+  TempDir dir;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4096},
+                                 std::size_t{4097}, std::size_t{100000}}) {
+    const std::string bytes(size, 'x');
+    WriteBytes(dir / "f.ini", bytes);
+    EXPECT_EQ(ReadParamFile(dir / "f.ini", kLimit), bytes) << size;
+  }
+}
+
 TEST(SafeFileWriter, WritesReplacesAndKeepsTheMode) {
   TempDir dir;
   const std::string path = dir / "p.ini";

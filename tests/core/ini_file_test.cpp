@@ -119,6 +119,23 @@ TEST(IniFile, LineEndsAndSectionNames) {
   EXPECT_EQ(ini.ReadString("C", "k", ""), "u");
 }
 
+// A buffer handed over and bytes copied parse alike; one byte-order mark at the
+// very start is passed over; after a second one the line is no section line.
+TEST(IniFile, AnOwnedBufferParsesAsCopiedBytes) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string inputs[] = {"",         bom,       bom + "[a]\nk=v\n", bom + bom + "[a]\nk=v",
+                                "[a]\nk=v", "x[a]\nk", "\r\n[b]\r\nq=\r\n"};
+  for (const std::string& input : inputs) {
+    const IniFile copied = IniFile::Parse(std::string_view(input));
+    const IniFile owned = IniFile::Parse(std::string(input));
+    EXPECT_EQ(owned.SectionNames(), copied.SectionNames()) << input;
+    EXPECT_EQ(owned.Serialize(), copied.Serialize()) << input;
+    EXPECT_EQ(owned.TextBytes(), copied.TextBytes()) << input;
+  }
+  EXPECT_EQ(IniFile::Parse(bom + "[a]\nk=v").ReadString("a", "k", "?"), "v");
+  EXPECT_TRUE(IniFile::Parse(bom + bom + "[a]\nk=v").SectionNames().empty());
+}
+
 TEST(IniFile, WritesAppendSectionsAndKeysAndReplaceInPlace) {
   IniFile ini = IniFile::Parse("[A]\nx=1\ny=2\n[B]\nz=3\n");
   ini.WriteString("a", "Y", "20");
