@@ -156,8 +156,9 @@ bool TMainForm::QueryClose() {
 }
 
 void TMainForm::FormCloseQuery(bool& CanClose) {
-  if (FSaving) {
-    // The records stay until the file is written; the window closes after.
+  if (FSaving || FLoading) {
+    // The records stay until the file is written or the new tree is in
+    // place; the window closes after.
     FCloseAfterSave = true;
     CanClose = false;
     return;

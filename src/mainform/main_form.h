@@ -12,6 +12,7 @@
 #include <string>
 
 #include "mainform/dialogs.h"
+#include "mainform/load_progress.h"
 #include "model/param_tree.h"
 #include "model/system_version.h"
 #include "paramfile/file_header.h"
@@ -59,6 +60,8 @@ class TMainForm : public QWidget {
   bool ChangeRecord(qf::ParamNode* node, const QString& step_name,
                     const std::function<void(qf::one_param&)>& change, int merge_key = -1);
   TUndoHistory& History() const { return *FHistory; }
+  // How long a load runs before it shows its progress.
+  void SetLoadProgressDelay(qint64 ms) { FLoadProgressDelay = ms; }
 
   // What the steps of the undo history do to the window.
   void ShowStepNode(qf::ParamNode* node);
@@ -165,6 +168,7 @@ class TMainForm : public QWidget {
   void LoadFile(const QString& path);
   void AskVersion(int yes_index);
   void ReportUnreadSections(const qf::IniFile& ini);
+  void CloseIfAskedMeanwhile();
   void AcceptFileDrops();
   void ShowFileInCaption();
   void InstallDocument(qf::ParamTree tree, const QString& path, const qf::FileHeader& header);
@@ -195,6 +199,9 @@ class TMainForm : public QWidget {
   QString FCaption;
 
   bool FSaving = false;
+  bool FLoading = false;
+  qint64 FLoadProgressDelay = TLoadProgress::kShowAfterMs;
+  // Set by a close asked for during a save or a load, which comes after it.
   bool FCloseAfterSave = false;
   QElapsedTimer FSavePace;
 };

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <functional>
 #include <new>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "mainform/cp1251_text.h"
 #include "mainform/file_drop.h"
+#include "mainform/load_progress.h"
 #include "mainform/main_form.h"
 #include "mainform/param_tree_model.h"
 #include "mainform/undo_history.h"
@@ -29,6 +31,8 @@ namespace {
 
 // How often a save lets the window repaint and the bar move.
 constexpr qint64 kSavePaceMs = 50;
+// How often a file dropped during a save or a load asks again.
+constexpr int kBusyRetryMs = 100;
 
 std::string LocalPath(const QString& path) {
   return QFile::encodeName(path).toStdString();
@@ -70,6 +74,12 @@ void TMainForm::LoadActionExecute() {
 }
 
 void TMainForm::OpenFile(const QString& path) {
+  // A file dropped while a save or a load repaints the window waits its turn:
+  // the tree must not change under them.
+  if (FSaving || FLoading) {
+    QTimer::singleShot(kBusyRetryMs, this, [this, path] { OpenFile(path); });
+    return;
+  }
   LoadFile(path);
 }
 
@@ -114,18 +124,32 @@ void TMainForm::LoadFile(const QString& path) {
   }
   if (decision->ask) AskVersion(decision->yes_index);
   std::optional<qf::ParamTree> tree;
-  try {
-    const TWaitCursor wait;
-    tree = qf::LoadTree(*ini, VersionIndex());
-  } catch (const std::bad_alloc&) {
-    ShowError(OutOfMemoryMessage(path));
-    return;
-  }
   {
     const TWaitCursor wait;
+    FLoading = true;
+    const TScopeExit restore([this] { FLoading = false; });
+    try {
+      TLoadProgress progress(ui->SaveProgressBar, FLoadProgressDelay);
+      tree = qf::LoadTree(
+          *ini, VersionIndex(), {},
+          [&progress](std::size_t made, std::size_t total) { progress.Step(made, total); });
+    } catch (const std::bad_alloc&) {
+      ShowError(OutOfMemoryMessage(path));
+      CloseIfAskedMeanwhile();
+      return;
+    }
     InstallDocument(std::move(*tree), path, qf::ReadHeader(*ini));
   }
   ReportUnreadSections(*ini);
+  CloseIfAskedMeanwhile();
+}
+
+// A close asked for while the window repainted during a save or a load.
+void TMainForm::CloseIfAskedMeanwhile() {
+  if (!FCloseAfterSave) return;
+  FCloseAfterSave = false;
+  QMetaObject::invokeMethod(
+      this, [this] { close(); }, Qt::QueuedConnection);
 }
 
 // A save writes only what the tree holds: sections the layout of the selected
@@ -206,11 +230,7 @@ void TMainForm::SaveActionExecute() {
     }
   }
   if (failure) ShowError(*failure);
-  if (FCloseAfterSave) {
-    FCloseAfterSave = false;
-    QMetaObject::invokeMethod(
-        this, [this] { close(); }, Qt::QueuedConnection);
-  }
+  CloseIfAskedMeanwhile();
 }
 
 std::string TMainForm::BuildSaveBytes() {

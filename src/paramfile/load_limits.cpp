@@ -52,7 +52,7 @@ class LimitCounter {
         text_(BoundFor(limits.max_text_bytes, limits.min_text_bytes,
                        FileBytes() * limits.text_bytes_per_file_byte, FileBytes())) {}
 
-  void CheckFlat() const {
+  std::uint64_t CheckFlat() const {
     const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
     if (entries.size() > nodes_.value) ThrowNodes();
     std::uint64_t items = 0;
@@ -62,15 +62,17 @@ class LimitCounter {
       items = Add(items, ParameterItems(section));
     }
     if (items > items_.value) ThrowItems();
+    return entries.size();
   }
 
   // The flat layout reads each section once, so its texts are bounded by the
   // file; the group layout can read one section for many nodes.
-  void CheckGroup() {
+  std::uint64_t CheckGroup() {
     const Cost root = GroupCost(keys::kRootSection);
     if (root.nodes > nodes_.value) ThrowNodes();
     if (root.items > items_.value) ThrowItems();
     if (root.text > text_.value) ThrowText();
+    return root.nodes;
   }
 
  private:
@@ -247,13 +249,9 @@ class LimitCounter {
 
 }  // namespace
 
-void CheckLoadLimits(const IniFile& ini, bool group_layout, const LoadLimits& limits) {
+std::uint64_t CheckLoadLimits(const IniFile& ini, bool group_layout, const LoadLimits& limits) {
   LimitCounter counter(ini, limits);
-  if (group_layout) {
-    counter.CheckGroup();
-  } else {
-    counter.CheckFlat();
-  }
+  return group_layout ? counter.CheckGroup() : counter.CheckFlat();
 }
 
 }  // namespace qf

@@ -40,7 +40,8 @@ class LoadError : public std::runtime_error {
 
 // Counts what the layout would build from the file, without building it.
 // Throws LoadError naming the limit that would be passed: the fixed one, or
-// the one for a file of this size. Linear in the file.
-void CheckLoadLimits(const IniFile& ini, bool group_layout, const LoadLimits& limits = {});
+// the one for a file of this size. Linear in the file. Gives the number of
+// groups and parameters the load will make.
+std::uint64_t CheckLoadLimits(const IniFile& ini, bool group_layout, const LoadLimits& limits = {});
 
 }  // namespace qf

@@ -79,7 +79,7 @@ std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, std::str
 
 }  // namespace
 
-void LoadFlat(const IniFile& ini, ParamTree& tree) {
+void LoadFlat(const IniFile& ini, ParamTree& tree, const NodeMade& made) {
   // Key and value together: a look-up per key in a section of 100,000 keys
   // misses the cache every time. The sections usually follow in the order of
   // the index. Walked in place: a list of the index's keys would be a few
@@ -91,11 +91,12 @@ void LoadFlat(const IniFile& ini, ParamTree& tree) {
                      section = ini.FindSectionId(key, section);
                      fields.Read(ini, section);
                      tree.Attach(nullptr, ReadFlatRecord(fields, key, name));
+                     if (made) made(tree.NodeCount());
                    });
 }
 
 ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFile& ini,
-                     ParamTree& tree) {
+                     ParamTree& tree, const NodeMade& made) {
   struct Pending {
     std::string section;
     ParamNode* parent;
@@ -115,6 +116,7 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
     ParamNode* node =
         tree.Attach(next.parent, ReadGroupRecord(fields, std::move(next.section), members));
     if (!first) first = node;
+    if (made) made(tree.NodeCount());
     // Pushed in reverse so that the first member and its subtree come next.
     const std::string& name = node->Record()->local_name;
     const auto names = SplitMemberList(members);
@@ -125,14 +127,17 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
   return first;
 }
 
-ParamTree LoadTree(const IniFile& ini, int version_index, const LoadLimits& limits) {
+ParamTree LoadTree(const IniFile& ini, int version_index, const LoadLimits& limits,
+                   const LoadProgress& progress) {
   const bool group_layout = UsesGroupLayout(version_index);
-  CheckLoadLimits(ini, group_layout, limits);
+  const std::size_t total = CheckLoadLimits(ini, group_layout, limits);
+  NodeMade made;
+  if (progress) made = [&progress, total](std::size_t count) { progress(count, total); };
   ParamTree tree;
   if (group_layout) {
-    LoadGroup(keys::kRootSection, nullptr, ini, tree);
+    LoadGroup(keys::kRootSection, nullptr, ini, tree, made);
   } else {
-    LoadFlat(ini, tree);
+    LoadFlat(ini, tree, made);
   }
   return tree;
 }

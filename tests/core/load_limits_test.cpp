@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "paramfile/param_reader.h"
 
 namespace qf {
@@ -69,6 +71,33 @@ TEST(LoadLimits, SmallerLimitsApply) {
   limits.max_nodes = 2;
   EXPECT_THROW(CheckLoadLimits(IniFile::Parse("[Param]\na=\nb=\nc=\n"), false, limits), LoadError);
   EXPECT_NO_THROW(CheckLoadLimits(IniFile::Parse("[Param]\na=\nb=\n"), false, limits));
+}
+
+// The count the check gives is the number of nodes the load makes, so that a
+// load can show its progress against it; a member listed twice counts twice.
+TEST(LoadLimits, LoadProgressCountsUpToWhatTheCheckGives) {
+  struct Case {
+    const char* bytes;
+    int version;
+    std::size_t nodes;
+  };
+  const Case cases[] = {
+      {"[Param]\na=\nb=\nc=\n", 0, 3},
+      {"[Main]\nGroup=a,a,b\n[Main.a]\nGroup=x\n[Main.a.x]\n[Main.b]\n", 1, 6},
+      {"", 1, 1},
+  };
+  for (const Case& c : cases) {
+    const IniFile ini = IniFile::Parse(c.bytes);
+    EXPECT_EQ(CheckLoadLimits(ini, c.version == 1), c.nodes) << c.bytes;
+    std::vector<std::size_t> made;
+    const ParamTree tree = LoadTree(ini, c.version, {}, [&](std::size_t count, std::size_t total) {
+      EXPECT_EQ(total, c.nodes);
+      made.push_back(count);
+    });
+    ASSERT_EQ(made.size(), c.nodes) << c.bytes;
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(made[i], i + 1);
+    EXPECT_EQ(tree.NodeCount(), c.nodes);
+  }
 }
 
 }  // namespace

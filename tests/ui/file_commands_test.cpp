@@ -1,4 +1,5 @@
 // Open, save and close in the window, with scripted dialogs.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <sys/resource.h>
 
 #include <csignal>
 #include <functional>
@@ -102,6 +102,7 @@ class FileCommandsTest : public QObject {
   void cursorAndBarWhileSaving();
   void failedSaveKeepsTheFlagAndTheFile();
   void closeDuringASaveWaitsForTheFile();
+  void longLoadShowsProgressAndPutsOffClose();
 
   void closeQuestion_data();
   void closeQuestion();
@@ -440,6 +441,36 @@ void FileCommandsTest::closeDuringASaveWaitsForTheFile() {
   QVERIFY(!d.form().isVisible());
   QCOMPARE(d.dialogs().close_questions, 0);
   QVERIFY(d.form().Tree().Empty());
+}
+
+// A load past its delay (none here) shows the bar, repaints the window without
+// taking input, and puts a close off until the new tree is in place; a file
+// dropped meanwhile opens after it.
+void FileCommandsTest::longLoadShowsProgressAndPutsOffClose() {
+  TFormDriver d;
+  QVERIFY(d.ShowActive());
+  d.form().SetLoadProgressDelay(0);
+  QByteArray bytes = "[Param]\n";
+  for (int i = 0; i < 1000; ++i) bytes += "p" + QByteArray::number(i) + "=P\n";
+  const QString dropped = d.WriteFile(QStringLiteral("dropped.ini"), "[Param]\nq=Q\n");
+  auto* bar = d.Get<QProgressBar>("SaveProgressBar");
+  bool bar_seen = false;
+  std::size_t nodes_at_close = 0;
+  QTimer::singleShot(0, &d.form(), [&] {
+    bar_seen = bar->isVisible() && bar->maximum() == 1000 && bar->value() > 0;
+    d.form().OpenFile(dropped);
+    d.form().close();
+    nodes_at_close = d.form().Tree().NodeCount();
+  });
+  d.Load(bytes);
+  QVERIFY(bar_seen);
+  QCOMPARE(nodes_at_close, std::size_t{0});
+  QVERIFY(bar->isHidden());
+  QCOMPARE(d.form().Tree().NodeCount(), std::size_t{1000});
+  QVERIFY(d.form().isVisible());
+  // The dropped file waits for the load and the close for both.
+  QTRY_COMPARE(d.form().Tree().NodeCount(), std::size_t{1});
+  QTRY_VERIFY(!d.form().isVisible());
 }
 
 void FileCommandsTest::closeQuestion_data() {
