@@ -101,6 +101,14 @@ void OpenInWindow(Window& window, const SampleFile& file) {
   QApplication::processEvents();
 }
 
+// Opened, and the problems of the whole document in, which a large document
+// finds in slices after the tree is shown.
+void OpenAndCheck(Window& window, const SampleFile& file) {
+  OpenInWindow(window, file);
+  const auto* problems = window.form->findChild<TProblemList*>();
+  while (problems->Checking()) QApplication::processEvents();
+}
+
 void Report(benchmark::State& state, const SampleFile& file) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file.bytes));
   state.counters["file_bytes"] = static_cast<double>(file.bytes);
@@ -125,12 +133,20 @@ void BM_WindowOpen(benchmark::State& state) {
   Report(state, file);
 }
 
+// The same open, up to the problems of the whole document shown.
+void BM_WindowOpenChecked(benchmark::State& state) {
+  const SampleFile& file = FileFor(state);
+  Window window = ShownWindow();
+  for (auto _ : state) OpenAndCheck(window, file);
+  Report(state, file);
+}
+
 // Selecting a node shows its record in the pane; the rows are spread over the
 // top level of the tree.
 void BM_WindowSelect(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   const QAbstractItemModel* model = window.tree_view->model();
   // The group layout has one root, Main: spread over its members instead.
   const QModelIndex parent = model->rowCount() == 1 ? model->index(0, 0) : QModelIndex();
@@ -151,7 +167,7 @@ void BM_WindowSelect(benchmark::State& state) {
 void BM_WindowFindKeystroke(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   auto* find = window.form->findChild<QLineEdit*>(QStringLiteral("FindEdit"));
   const QString typed = QStringLiteral("насос");
   qsizetype length = 0;
@@ -168,7 +184,7 @@ void BM_WindowFindKeystroke(benchmark::State& state) {
 void BM_WindowOnlyChangedToggle(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   auto* toggle = window.form->findChild<QCheckBox*>(QStringLiteral("OnlyChangedCheckBox"));
   for (auto _ : state) {
     toggle->toggle();
@@ -183,7 +199,7 @@ void BM_WindowOnlyChangedToggle(benchmark::State& state) {
 void BM_WindowProblemsOfTheDocument(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   auto* problems = window.form->findChild<TProblemList*>();
   for (auto _ : state) {
     problems->CheckAll();
@@ -197,7 +213,7 @@ void BM_WindowProblemsOfTheDocument(benchmark::State& state) {
 void BM_WindowEditWithProblems(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   const QAbstractItemModel* model = window.tree_view->model();
   // The first parameter in tree order.
   QModelIndex row = model->index(0, 0);
@@ -219,7 +235,7 @@ void BM_WindowEditWithProblems(benchmark::State& state) {
 void BM_WindowAddWithProblems(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   const QAbstractItemModel* model = window.tree_view->model();
   QModelIndex group = model->index(0, 0);
   if (!model->hasChildren(group)) {
@@ -245,7 +261,7 @@ void BM_WindowAddWithProblems(benchmark::State& state) {
 void BM_WindowSave(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   window.dialogs->save_name = QString::fromStdString(file.path + ".saved");
   for (auto _ : state) window.form->SaveActionExecute();
   Report(state, file);
@@ -265,7 +281,7 @@ void SelectRoot(Window& window) {
 void BM_WindowDeleteRoot(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   for (auto _ : state) {
     state.PauseTiming();
     SelectRoot(window);
@@ -284,7 +300,7 @@ void BM_WindowDeleteRoot(benchmark::State& state) {
 void BM_WindowUndoDeleteRoot(benchmark::State& state) {
   const SampleFile& file = FileFor(state);
   Window window = ShownWindow();
-  OpenInWindow(window, file);
+  OpenAndCheck(window, file);
   for (auto _ : state) {
     state.PauseTiming();
     SelectRoot(window);
@@ -306,6 +322,16 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_CoreLoadFromDisk)->Apply(Sizes);
 BENCHMARK(BM_WindowOpen)->Apply(Sizes);
+BENCHMARK(BM_WindowOpenChecked)->Apply(Sizes);
+// Opened once in a fresh window, as a user does, each size in a process of its
+// own (--benchmark_filter='WindowOpenOnce/group:0/params:1000000'): the pages
+// the open touches are all new, as they are for a user.
+BENCHMARK(BM_WindowOpen)
+    ->Name("BM_WindowOpenOnce")
+    ->ArgNames({"group", "params"})
+    ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowSelect)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowFindKeystroke)->Apply(Sizes);
 BENCHMARK(BM_WindowOnlyChangedToggle)->Apply(Sizes);

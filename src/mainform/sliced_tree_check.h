@@ -37,7 +37,7 @@ class TSlicedTreeCheck : public QObject {
  private:
   void NextSlice();
 
-  std::size_t slice_ = 20'000;
+  std::size_t slice_ = 4096;
   int model_ = 0;
   QTimer turn_;
   std::vector<const qf::ParamNode*> nodes_;
