@@ -21,6 +21,9 @@ class TLoadProgress {
   TLoadProgress& operator=(const TLoadProgress&) = delete;
 
   void Step(std::size_t made, std::size_t total);
+  // A stage of the load is over whose length is not known beforehand: once
+  // the load has run long enough, the bar shows that it is busy.
+  void Pause();
   bool Shown() const { return shown_; }
 
  private:
@@ -29,4 +32,8 @@ class TLoadProgress {
   QElapsedTimer since_start_;
   QElapsedTimer since_repaint_;
   bool shown_ = false;
+
+  bool Due() const;
+  void Show(std::size_t total);
+  void Repaint(std::size_t made);
 };

@@ -106,20 +106,32 @@ void TMainForm::AcceptFileDrops() {
 void TMainForm::LoadFile(const QString& path) {
   std::optional<qf::IniFile> ini;
   std::optional<qf::VersionDecision> decision;
-  try {
+  std::optional<QString> failure;
+  {
     const TWaitCursor wait;
-    ini = qf::IniFile::Parse(qf::ReadParamFile(LocalPath(path), qf::LoadLimits{}.max_file_size));
-    decision = qf::DecideVersion(VersionIndex(), qf::ReadSystemCode(*ini));
-    qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(VersionIndex()));
-    if (decision->ask) qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(decision->yes_index));
-  } catch (const qf::FileError& error) {
-    ShowError(Message(error));
-    return;
-  } catch (const qf::LoadError& error) {
-    ShowError(Message(error));
-    return;
-  } catch (const std::bad_alloc&) {
-    ShowError(OutOfMemoryMessage(path));
+    FLoading = true;
+    const TScopeExit restore([this] { FLoading = false; });
+    // Between the stages of a long read the window gets a turn to repaint.
+    TLoadProgress reading(ui->SaveProgressBar, FLoadProgressDelay);
+    try {
+      ini = qf::IniFile::Parse(qf::ReadParamFile(LocalPath(path), qf::LoadLimits{}.max_file_size));
+      reading.Pause();
+      decision = qf::DecideVersion(VersionIndex(), qf::ReadSystemCode(*ini));
+      qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(VersionIndex()));
+      reading.Pause();
+      if (decision->ask) qf::CheckLoadLimits(*ini, qf::UsesGroupLayout(decision->yes_index));
+    } catch (const qf::FileError& error) {
+      failure = Message(error);
+    } catch (const qf::LoadError& error) {
+      failure = Message(error);
+    } catch (const std::bad_alloc&) {
+      ini.reset();
+      failure = OutOfMemoryMessage(path);
+    }
+  }
+  if (failure) {
+    ShowError(*failure);
+    CloseIfAskedMeanwhile();
     return;
   }
   if (decision->ask) AskVersion(decision->yes_index);

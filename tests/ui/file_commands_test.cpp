@@ -454,16 +454,26 @@ void FileCommandsTest::longLoadShowsProgressAndPutsOffClose() {
   for (int i = 0; i < 1000; ++i) bytes += "p" + QByteArray::number(i) + "=P\n";
   const QString dropped = d.WriteFile(QStringLiteral("dropped.ini"), "[Param]\nq=Q\n");
   auto* bar = d.Get<QProgressBar>("SaveProgressBar");
-  bool bar_seen = false;
-  std::size_t nodes_at_close = 0;
-  QTimer::singleShot(0, &d.form(), [&] {
-    bar_seen = bar->isVisible() && bar->maximum() == 1000 && bar->value() > 0;
+  // Each turn the load gives the window: the bar as it stands, and the first
+  // turn asks to open another file and to close.
+  QStringList bar_states;
+  std::size_t nodes_at_close = 99;
+  QTimer turns;
+  turns.setInterval(0);
+  connect(&turns, &QTimer::timeout, &d.form(), [&] {
+    bar_states += QStringLiteral("%1 of %2").arg(bar->value()).arg(bar->maximum());
+    if (bar_states.size() > 1) return;
     d.form().OpenFile(dropped);
     d.form().close();
     nodes_at_close = d.form().Tree().NodeCount();
   });
+  turns.start();
   d.Load(bytes);
-  QVERIFY(bar_seen);
+  turns.stop();
+  // Busy while the file is read and checked, then counting the nodes.
+  QVERIFY2(bar_states.constFirst().endsWith(QStringLiteral(" of 0")),
+           qPrintable(bar_states.join(", ")));
+  QVERIFY2(bar_states.contains(QStringLiteral("256 of 1000")), qPrintable(bar_states.join(", ")));
   QCOMPARE(nodes_at_close, std::size_t{0});
   QVERIFY(bar->isHidden());
   QCOMPARE(d.form().Tree().NodeCount(), std::size_t{1000});
