@@ -12,6 +12,10 @@ TLoadProgress::~TLoadProgress() {
   if (shown_) bar_->setVisible(false);
 }
 
+void TLoadProgress::Begin() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TLoadProgress::Step(std::size_t made, std::size_t total) {
   // Asked once per node: the clocks are read only every so many nodes.
   if (made % 256 != 0 && made != total) return;

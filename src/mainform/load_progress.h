@@ -20,6 +20,9 @@ class TLoadProgress {
   TLoadProgress(const TLoadProgress&) = delete;
   TLoadProgress& operator=(const TLoadProgress&) = delete;
 
+  // Paints what waits to be painted (the place of the dialog that chose the
+  // file) before the first long stretch, without showing the bar.
+  void Begin();
   void Step(std::size_t made, std::size_t total);
   // A stage of the load is over whose length is not known beforehand: once
   // the load has run long enough, the bar shows that it is busy.

@@ -113,6 +113,7 @@ void TMainForm::LoadFile(const QString& path) {
     const TScopeExit restore([this] { FLoading = false; });
     // Between the stages of a long read the window gets a turn to repaint.
     TLoadProgress reading(ui->SaveProgressBar, FLoadProgressDelay);
+    reading.Begin();
     try {
       ini = qf::IniFile::Parse(qf::ReadParamFile(LocalPath(path), qf::LoadLimits{}.max_file_size));
       reading.Pause();

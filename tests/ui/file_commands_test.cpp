@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -471,7 +472,7 @@ void FileCommandsTest::longLoadShowsProgressAndPutsOffClose() {
   d.Load(bytes);
   turns.stop();
   // Busy while the file is read and checked, then counting the nodes.
-  QVERIFY2(bar_states.constFirst().endsWith(QStringLiteral(" of 0")),
+  QVERIFY2(!bar_states.filter(QRegularExpression(QStringLiteral(" of 0$"))).isEmpty(),
            qPrintable(bar_states.join(", ")));
   QVERIFY2(bar_states.contains(QStringLiteral("256 of 1000")), qPrintable(bar_states.join(", ")));
   QCOMPARE(nodes_at_close, std::size_t{0});
