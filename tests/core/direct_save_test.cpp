@@ -29,17 +29,17 @@ constexpr int kAllVersions[] = {kNoVersion, kVersionQF7A, kVersionQF7B, kVersion
 
 // One node: its parent's position in the list (-1 for a root) and its record,
 // none for a node without one.
-struct NodeSpec {
+struct NodeShape {
   int parent;
   std::optional<RecordFields> record;
 };
 
-ParamTree Build(const std::vector<NodeSpec>& nodes) {
+ParamTree Build(const std::vector<NodeShape>& nodes) {
   ParamTree tree;
   std::vector<ParamNode*> made;
-  for (const NodeSpec& spec : nodes) {
-    ParamNode* parent = spec.parent < 0 ? nullptr : made.at(static_cast<std::size_t>(spec.parent));
-    made.push_back(tree.Attach(parent, spec.record ? Make(*spec.record) : nullptr));
+  for (const NodeShape& node : nodes) {
+    ParamNode* parent = node.parent < 0 ? nullptr : made.at(static_cast<std::size_t>(node.parent));
+    made.push_back(tree.Attach(parent, node.record ? Make(*node.record) : nullptr));
   }
   return tree;
 }
@@ -74,7 +74,7 @@ void ExpectSameBytes(const FileHeader& header, const ParamTree& tree, int versio
 
 struct Case {
   const char* label;
-  std::vector<NodeSpec> nodes;
+  std::vector<NodeShape> nodes;
   bool direct_flat;   // whether the flat layout can be written directly
   bool direct_group;  // the same for the group layout
   FileHeader header = kHeader;
@@ -265,7 +265,7 @@ RecordFields RandomRecord(std::mt19937& random, const std::string& local_name) {
 // Names mostly built as the layouts build them, sometimes from random pieces,
 // so that both unique trees and trees with repeats come up often.
 ParamTree RandomTree(std::mt19937& random) {
-  std::vector<NodeSpec> nodes;
+  std::vector<NodeShape> nodes;
   std::vector<std::string> names;
   const std::size_t count = random() % 12;
   for (std::size_t i = 0; i < count; ++i) {
