@@ -54,7 +54,7 @@ const Pair& PairFor(const benchmark::State& state) {
       pair.second = generator.Tree();
       std::size_t position = 0;
       pair.second.ForEachInTreeOrder([&position](qf::ParamNode& node) {
-        if (++position % 100 == 0) node.Record()->value += "1";
+        if (++position % 100 == 0) node.Record()->value = node.Record()->value + "1";
       });
     } else {
       pair.second = Generator(group, state.range(1), kSeed + 1).Tree();

@@ -22,8 +22,8 @@ std::string Folded(std::string_view name) {
 }
 
 bool TextsKeepRules(const one_param& r) {
-  for (const std::string* text : {&r.local_name, &r.param_name, &r.dim, &r.default_value, &r.value,
-                                  &r.min, &r.max, &r.index}) {
+  for (const qf::RecordText* text : {&r.local_name, &r.param_name, &r.dim, &r.default_value,
+                                     &r.value, &r.min, &r.max, &r.index}) {
     if (HoldsLineBreak(*text)) return false;
   }
   if (r.list) {
@@ -32,7 +32,7 @@ bool TextsKeepRules(const one_param& r) {
     }
   }
   if (r.type != ptList && r.ItemCount() != 0) return false;
-  return r.local_name.find(']') == std::string::npos;
+  return r.local_name.view().find(']') == std::string_view::npos;
 }
 
 bool FlatNodeKeepsRules(const ParamNode& node) {

@@ -12,7 +12,7 @@ namespace qf::check {
 LayoutNameChecker::LayoutNameChecker(int model) : group_layout_(UsesGroupLayout(model)) {}
 
 void LayoutNameChecker::Check(const one_param& record, FindingList& findings) const {
-  const std::string& name = record.local_name;
+  const std::string_view name = record.local_name;
   if (group_layout_) {
     if (const char* flaw = GroupNameFlaw(name)) {
       findings.Add(name, "name " + QuotedText(name) +

@@ -19,7 +19,8 @@ void NameCount::Add(const ParamNode* node) {
   } else if (!found->second.first) {
     found->second.first = node;
   } else {
-    found->second.more.push_back(node);
+    if (!found->second.more) found->second.more = std::make_unique<std::vector<const ParamNode*>>();
+    found->second.more->push_back(node);
   }
   counted_as_.emplace(node, &found->first);
 }
@@ -32,17 +33,17 @@ void NameCount::Remove(const ParamNode* node) {
   Users& users = found->second;
   if (users.first == node) {
     users.first = nullptr;
-    if (!users.more.empty()) {
-      users.first = users.more.back();
-      users.more.pop_back();
+    if (users.more && !users.more->empty()) {
+      users.first = users.more->back();
+      users.more->pop_back();
     }
-  } else {
-    users.more.erase(std::find(users.more.begin(), users.more.end(), node));
+  } else if (users.more) {
+    users.more->erase(std::find(users.more->begin(), users.more->end(), node));
   }
   if (!users.first) users_.erase(found);
 }
 
-const std::string* NameCount::CountedAs(const ParamNode* node) const {
+const RecordText* NameCount::CountedAs(const ParamNode* node) const {
   const auto counted = counted_as_.find(node);
   return counted == counted_as_.end() ? nullptr : counted->second;
 }
@@ -50,14 +51,14 @@ const std::string* NameCount::CountedAs(const ParamNode* node) const {
 std::size_t NameCount::Count(std::string_view name) const {
   const auto found = users_.find(name);
   if (found == users_.end()) return 0;
-  return 1 + found->second.more.size();
+  return 1 + (found->second.more ? found->second.more->size() : 0);
 }
 
 std::vector<const ParamNode*> NameCount::Nodes(std::string_view name) const {
   const auto found = users_.find(name);
   if (found == users_.end()) return {};
   std::vector<const ParamNode*> nodes = {found->second.first};
-  nodes.insert(nodes.end(), found->second.more.begin(), found->second.more.end());
+  if (const auto& more = found->second.more) nodes.insert(nodes.end(), more->begin(), more->end());
   return nodes;
 }
 

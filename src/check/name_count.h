@@ -5,7 +5,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +25,7 @@ class NameCount {
   // Forgets a node, under the name it was counted with.
   void Remove(const ParamNode* node);
   // The name a node was counted with, or null for a node not counted.
-  const std::string* CountedAs(const ParamNode* node) const;
+  const RecordText* CountedAs(const ParamNode* node) const;
 
   std::size_t Count(std::string_view name) const;
   // The nodes counted under a name.
@@ -35,13 +35,14 @@ class NameCount {
   // Most names have one record: it is held without an allocation of its own.
   struct Users {
     const ParamNode* first = nullptr;
-    std::vector<const ParamNode*> more;
+    std::unique_ptr<std::vector<const ParamNode*>> more;
   };
 
-  // Keyed: the names come from the file. Looked up by view, without a copy.
-  std::unordered_map<std::string, Users, NameHash, SameNameEqual> users_;
+  // Keyed: the names come from the file. Looked up by view; a key shares the
+  // record's text instead of copying it.
+  std::unordered_map<RecordText, Users, NameHash, SameNameEqual> users_;
   // Points at the key of users_, which stays where it is while it is there.
-  std::unordered_map<const ParamNode*, const std::string*> counted_as_;
+  std::unordered_map<const ParamNode*, const RecordText*> counted_as_;
 };
 
 }  // namespace qf::check

@@ -15,7 +15,7 @@ namespace {
 
 struct ValueText {
   const char* key;
-  const std::string& text;
+  std::string_view text;
 };
 
 }  // namespace
@@ -39,7 +39,7 @@ void RecordChecker::CheckValues(const one_param& record, bool with_value,
                                 FindingList& findings) const {
   const std::optional<TypedValue> type = TypedValue::ForType(record.type);
   if (!type) return;
-  const std::string& section = record.local_name;
+  const std::string_view section = record.local_name;
   // Checked for every record of a document: no allocation unless something is found.
   const std::array<ValueText, 4> texts = {{{keys::kMin, record.min},
                                            {keys::kMax, record.max},

@@ -12,7 +12,7 @@ namespace {
 
 // The numbers of the item keys of a section: "0", "1", ... in the form a save
 // writes them (no sign, no leading zero).
-std::vector<std::int32_t> ItemNumbers(const IniFile& ini, const std::string& section) {
+std::vector<std::int32_t> ItemNumbers(const IniFile& ini, std::string_view section) {
   std::vector<std::int32_t> numbers;
   for (const std::string& key : ini.ReadSectionKeys(section)) {
     if (key.empty() || key.front() == '-' || (key.front() == '0' && key.size() > 1)) continue;
@@ -25,7 +25,7 @@ std::vector<std::int32_t> ItemNumbers(const IniFile& ini, const std::string& sec
 }  // namespace
 
 void SectionChecker::Check(const one_param& record, FindingList& findings) const {
-  const std::string& section = record.local_name;
+  const std::string_view section = record.local_name;
   CheckIntegerKey(section, keys::kEdit, findings);
   records_.CheckEditLevel(record, findings);
   if (record.IsGroup()) return;
@@ -36,13 +36,13 @@ void SectionChecker::Check(const one_param& record, FindingList& findings) const
   records_.CheckValues(record, ini_.HasKey(section, keys::kValue), findings);
 }
 
-void SectionChecker::CheckIntegerKey(const std::string& section, const char* key,
+void SectionChecker::CheckIntegerKey(std::string_view section, const char* key,
                                      FindingList& findings) const {
   if (auto flaw = IntegerKeyFlaw(ini_, section, key)) findings.Add(section, std::move(*flaw));
 }
 
 void SectionChecker::CheckListItems(const one_param& record, FindingList& findings) const {
-  const std::string& section = record.local_name;
+  const std::string_view section = record.local_name;
   const std::vector<std::int32_t> numbers = ItemNumbers(ini_, section);
   if (record.type != ptList) {
     if (!numbers.empty()) {

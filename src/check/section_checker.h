@@ -20,7 +20,7 @@ class SectionChecker {
   void Check(const one_param& record, FindingList& findings) const;
 
  private:
-  void CheckIntegerKey(const std::string& section, const char* key, FindingList& findings) const;
+  void CheckIntegerKey(std::string_view section, const char* key, FindingList& findings) const;
   void CheckListItems(const one_param& record, FindingList& findings) const;
 
   const IniFile& ini_;

@@ -38,7 +38,7 @@ void StructureChecker::CheckRecord(const one_param& record, FindingList& finding
   }
 }
 
-void StructureChecker::CheckMembers(const std::string& section, FindingList& findings) const {
+void StructureChecker::CheckMembers(std::string_view section, FindingList& findings) const {
   const std::string list = ini_.ReadString(section, keys::kGroup, "");
   NameSet seen;
   for (std::string_view member : SplitMemberList(list)) {

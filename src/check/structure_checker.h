@@ -24,7 +24,7 @@ class StructureChecker {
   void CheckUnreached(const ParamTree& tree, FindingList& findings) const;
 
  private:
-  void CheckMembers(const std::string& section, FindingList& findings) const;
+  void CheckMembers(std::string_view section, FindingList& findings) const;
 
   const IniFile& ini_;
   bool group_layout_;

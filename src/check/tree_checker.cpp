@@ -68,7 +68,7 @@ void TreeChecker::CheckListIndex(const one_param& record, FindingList& findings)
 // The loader reads the first root from [Main] and each member from its
 // group's section, a full stop and the member name.
 void TreeChecker::CheckGroupLayoutName(const ParamNode& node, FindingList& findings) const {
-  const std::string& name = node.Record()->local_name;
+  const std::string_view name = node.Record()->local_name;
   const ParamNode* parent = node.Parent();
   if (!parent) {
     if (node.Row() != 0 || !IniIndex::SameName(name, keys::kRootSection)) {

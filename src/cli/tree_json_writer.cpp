@@ -13,7 +13,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Every byte has a character, so the result is always valid UTF-8.
-Json Text(const std::string& cp1251) {
+Json Text(std::string_view cp1251) {
   return Json(Cp1251ToUtf8(cp1251));
 }
 

@@ -69,7 +69,7 @@ void TreeTextWriter::WriteRecord(const one_param& record, std::size_t depth) {
   out_ << '\n';
 }
 
-void TreeTextWriter::WriteText(const char* label, const std::string& text) {
+void TreeTextWriter::WriteText(const char* label, std::string_view text) {
   if (!text.empty()) out_ << ' ' << label << '=' << QuotedText(text);
 }
 

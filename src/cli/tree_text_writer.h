@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "cli/input_document.h"
 #include "model/one_param.h"
@@ -18,7 +19,7 @@ class TreeTextWriter {
  private:
   void WriteHeader(const InputDocument& document);
   void WriteRecord(const one_param& record, std::size_t depth);
-  void WriteText(const char* label, const std::string& text);
+  void WriteText(const char* label, std::string_view text);
 
   std::ostream& out_;
 };

@@ -44,6 +44,16 @@ void IniFile::ParseText() {
   // reserving that many avoids regrowing the largest array of all.
   const auto lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
   entries_.reserve(std::min(lines + 1, text_.size() / 2 + 1));
+  // Likewise no more sections than brackets: growing the section index step
+  // by step rehashed every name again at each step. Parameter sections run
+  // to a hundred bytes and more; a file of tiny sections (or of brackets in
+  // values) grows the arrays as it goes instead of reserving many times its size.
+  constexpr std::size_t kSmallestReservedSection = 32;
+  const auto brackets = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '['));
+  const std::size_t most_sections =
+      std::min({lines + 1, brackets, text_.size() / kSmallestReservedSection});
+  sections_.reserve(most_sections);
+  section_index_.Reserve(most_sections);
 
   const char* const begin = text_.data();
   const std::size_t size = text_.size();

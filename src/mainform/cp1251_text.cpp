@@ -4,7 +4,7 @@
 
 namespace qf {
 
-QString FromCp1251(const std::string& bytes) {
+QString FromCp1251(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
   for (const char byte : bytes) {

@@ -153,7 +153,7 @@ class TMainForm : public QWidget {
   void ShowListItems(const qf::one_param& record);
   void StoreListItems(qf::one_param& record);
   // True when the record took a value it did not hold.
-  bool StoreText(std::string qf::one_param::*field, QLineEdit* edit, const QString& step_name,
+  bool StoreText(qf::RecordText qf::one_param::*field, QLineEdit* edit, const QString& step_name,
                  int merge_key);
   void StoreChoice(std::int32_t qf::one_param::*field, int position, const QString& step_name,
                    int merge_key);

@@ -87,7 +87,7 @@ void TMainForm::ShowParameter(const qf::one_param& record) {
   // A code that no item stands for leaves no item selected; the record keeps it.
   ui->TypeComboBox->setCurrentIndex(record.type);
   ui->TypeComboBox->setEnabled(true);
-  const std::pair<QLineEdit*, const std::string*> fields[] = {
+  const std::pair<QLineEdit*, const qf::RecordText*> fields[] = {
       {ui->DimEdit, &record.dim},     {ui->DefaultEdit, &record.default_value},
       {ui->ValueEdit, &record.value}, {ui->MinimumEdit, &record.min},
       {ui->MaximumEdit, &record.max}, {ui->ExtendedEdit, &record.index},
@@ -140,7 +140,7 @@ void TMainForm::StoreListItems(qf::one_param& record) {
       TRecordStep::kNoMerge);
 }
 
-bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit,
+bool TMainForm::StoreText(qf::RecordText qf::one_param::*field, QLineEdit* edit,
                           const QString& step_name, int merge_key) {
   qf::one_param* record = SelectedRecord();
   if (!record) return false;
@@ -155,8 +155,7 @@ bool TMainForm::StoreText(std::string qf::one_param::*field, QLineEdit* edit,
   // Showing a record sets texts it already holds; those cost no copy.
   if (record->*field == *bytes) return false;
   return ChangeRecord(
-      SelectedNode(), step_name, [&](qf::one_param& values) { values.*field = std::move(*bytes); },
-      merge_key);
+      SelectedNode(), step_name, [&](qf::one_param& values) { values.*field = *bytes; }, merge_key);
 }
 
 void TMainForm::StoreChoice(std::int32_t qf::one_param::*field, int position,

@@ -78,16 +78,16 @@ void TProblemList::NodeChanged(const QModelIndex& index) {
 void TProblemList::CheckNode(const qf::ParamNode* node) {
   if (!node || !node->Record()) return;
   const int before = rowCount();
-  const std::string* counted = names_.CountedAs(node);
-  const std::string& name = node->Record()->local_name;
+  const qf::RecordText* counted = names_.CountedAs(node);
+  const qf::RecordText& name = node->Record()->local_name;
   std::vector<const qf::ParamNode*> affected = {node};
   if (counted && *counted != name) {
     // The records sharing the old or the new name change with it, and so do
     // its members, whose names continue it.
-    const std::string old_name = *counted;
+    const qf::RecordText old_name = *counted;
     names_.Remove(node);
     names_.Add(node);
-    for (const std::string& shared : {old_name, name}) {
+    for (const qf::RecordText& shared : {old_name, name}) {
       const std::vector<const qf::ParamNode*> sharing = names_.Nodes(shared);
       affected.insert(affected.end(), sharing.begin(), sharing.end());
     }
@@ -109,7 +109,7 @@ void TProblemList::RowsInserted(const QModelIndex& parent, int first, int last) 
     CheckAllSoon();
     return;
   }
-  std::vector<std::string> names;
+  std::vector<qf::RecordText> names;
   for (const qf::ParamNode* node : added) {
     names_.Add(node);
     if (node->Record()) names.push_back(node->Record()->local_name);
@@ -130,7 +130,7 @@ void TProblemList::RowsAboutToBeRemoved(const QModelIndex& parent, int first, in
     return;
   }
   for (const qf::ParamNode* node : removed) {
-    if (const std::string* counted = names_.CountedAs(node)) removed_names_.push_back(*counted);
+    if (const qf::RecordText* counted = names_.CountedAs(node)) removed_names_.push_back(*counted);
     names_.Remove(node);
   }
   // No finding may name a node that leaves the tree, even for a moment.
@@ -174,9 +174,10 @@ bool TProblemList::MostOfTheTree(std::size_t nodes) const {
   return nodes > 1000 && nodes > source_->Tree().NodeCount() / 4;
 }
 
-void TProblemList::AddDependents(const QModelIndex& parent, const std::vector<std::string>& names,
+void TProblemList::AddDependents(const QModelIndex& parent,
+                                 const std::vector<qf::RecordText>& names,
                                  std::vector<const qf::ParamNode*>& affected) const {
-  for (const std::string& name : names) {
+  for (const qf::RecordText& name : names) {
     const std::vector<const qf::ParamNode*> sharing = names_.Nodes(name);
     affected.insert(affected.end(), sharing.begin(), sharing.end());
   }

@@ -55,7 +55,7 @@ class TProblemList : public QAbstractListModel {
   // A change of this many nodes is checked whole: cheaper than node by node.
   bool MostOfTheTree(std::size_t nodes) const;
   // The nodes whose findings depend on the names and places of `changed`.
-  void AddDependents(const QModelIndex& parent, const std::vector<std::string>& names,
+  void AddDependents(const QModelIndex& parent, const std::vector<qf::RecordText>& names,
                      std::vector<const qf::ParamNode*>& affected) const;
   void Recheck(const qf::ParamNode* node);
   // Many nodes: their old findings go, the fresh ones go at the end.
@@ -67,7 +67,7 @@ class TProblemList : public QAbstractListModel {
   TSlicedTreeCheck* sliced_;
   qf::check::NameCount names_;
   // Between the removal's two signals: the names the removed nodes had.
-  std::vector<std::string> removed_names_;
+  std::vector<qf::RecordText> removed_names_;
   bool check_all_after_removal_ = false;
   // The findings, each node's together; a node checked again keeps its place.
   std::vector<qf::check::Finding> findings_;

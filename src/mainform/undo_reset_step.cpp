@@ -19,7 +19,7 @@ void TResetStep::redo() {
   Apply(&Change::after);
 }
 
-void TResetStep::Apply(std::string Change::*value) {
+void TResetStep::Apply(qf::RecordText Change::*value) {
   for (const Change& change : changes_) {
     change.node->Record()->value = change.*value;
     form_.RecordChanged(change.node);

@@ -14,8 +14,8 @@ class TResetStep : public TUndoStep {
  public:
   struct Change {
     qf::ParamNode* node;
-    std::string before;
-    std::string after;
+    qf::RecordText before;
+    qf::RecordText after;
   };
 
   TResetStep(TMainForm& form, qf::ParamNode* selected, std::vector<Change> changes);
@@ -24,7 +24,7 @@ class TResetStep : public TUndoStep {
   void redo() override;
 
  private:
-  void Apply(std::string Change::*value);
+  void Apply(qf::RecordText Change::*value);
 
   TMainForm& form_;
   qf::ParamNode* selected_;

@@ -1,10 +1,13 @@
-// The record of one parameter or one group. Texts are Windows-1251 byte strings.
+// The record of one parameter or one group. Texts are Windows-1251 byte strings,
+// held compactly (RecordText): a field is read as a view and changed by assignment.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "model/record_text.h"
 
 namespace qf {
 
@@ -27,16 +30,16 @@ using ParamList = std::vector<std::string>;
 
 struct one_param {
   std::int32_t is_group = 0;  // non-zero: a group
-  std::string local_name;     // internal name, the record's section in the file
-  std::string param_name;     // display name, the text of the record's node
+  RecordText local_name;     // internal name, the record's section in the file
+  RecordText param_name;     // display name, the text of the record's node
   std::int32_t type = ptLong;
   std::int32_t edit = 1;
-  std::string dim;
-  std::string default_value;
-  std::string value;
-  std::string min;
-  std::string max;
-  std::string index;
+  RecordText dim;
+  RecordText default_value;
+  RecordText value;
+  RecordText min;
+  RecordText max;
+  RecordText index;
   std::unique_ptr<ParamList> list;  // null: never had list items
 
   bool IsGroup() const { return is_group != 0; }

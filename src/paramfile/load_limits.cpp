@@ -53,16 +53,18 @@ class LimitCounter {
                        FileBytes() * limits.text_bytes_per_file_byte, FileBytes())) {}
 
   std::uint64_t CheckFlat() const {
-    const auto entries = ini_.ReadSectionEntries(keys::kIndexSection);
-    if (entries.size() > nodes_.value) ThrowNodes();
+    // Walked in place: a list of the index's keys would be megabytes more.
+    std::uint64_t nodes = 0;
     std::uint64_t items = 0;
     IniSectionId section;
-    for (const auto& entry : entries) {
-      section = ini_.FindSectionId(entry.first, section);
-      items = Add(items, ParameterItems(section));
-    }
+    ini_.ForEachEntry(ini_.FindSectionId(keys::kIndexSection),
+                      [&](std::string_view key, std::string_view) {
+                        if (++nodes > nodes_.value) ThrowNodes();
+                        section = ini_.FindSectionId(key, section);
+                        items = Add(items, ParameterItems(section));
+                      });
     if (items > items_.value) ThrowItems();
-    return entries.size();
+    return nodes;
   }
 
   // The flat layout reads each section once, so its texts are bounded by the

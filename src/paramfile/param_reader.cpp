@@ -7,6 +7,7 @@
 
 #include "ini/integer_text.h"
 #include "model/system_version.h"
+#include "model/text_arena.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
 #include "paramfile/section_fields.h"
@@ -15,9 +16,14 @@
 namespace qf {
 namespace {
 
-std::string Text(const SectionFields& fields, SectionFields::Key key,
-                 std::string_view default_value) {
-  return std::string(fields.Find(key).value_or(default_value));
+// The texts of a load live side by side in shared blocks.
+RecordText Text(TextArena& arena, const SectionFields& fields, SectionFields::Key key,
+                std::string_view default_value = {}) {
+  return arena.Make(fields.Find(key).value_or(default_value));
+}
+
+RecordText KoiText(TextArena& arena, std::string_view koi) {
+  return arena.Make(koi, KoiToWinChar);
 }
 
 // As IniFile::ReadInteger: the default when missing or not an integer.
@@ -29,14 +35,16 @@ std::int32_t Integer(const SectionFields& fields, SectionFields::Key key,
 }
 
 // The keys of a parameter section after Edit (and, in the group layout, Name).
-void ReadParameterFields(const SectionFields& fields, one_param& record) {
+void ReadParameterFields(const SectionFields& fields, TextArena& arena, one_param& record) {
   record.type = Integer(fields, SectionFields::kType, keys::kDefaultType);
-  record.dim = KoiToWin(Text(fields, SectionFields::kDim, ""));
-  record.default_value = Text(fields, SectionFields::kDefault, "");
-  record.min = Text(fields, SectionFields::kMin, "");
-  record.max = Text(fields, SectionFields::kMax, "");
-  record.index = Text(fields, SectionFields::kIndex, "");
-  record.value = Text(fields, SectionFields::kValue, record.default_value);
+  record.dim = KoiText(arena, fields.Find(SectionFields::kDim).value_or(""));
+  record.default_value = Text(arena, fields, SectionFields::kDefault);
+  record.min = Text(arena, fields, SectionFields::kMin);
+  record.max = Text(arena, fields, SectionFields::kMax);
+  record.index = Text(arena, fields, SectionFields::kIndex);
+  // Missing, the value is the default: the same text, shared.
+  const auto value = fields.Find(SectionFields::kValue);
+  record.value = value ? arena.Make(*value) : record.default_value;
   if (record.type != ptList) return;
   record.list = std::make_unique<ParamList>();
   const std::int32_t count = Integer(fields, SectionFields::kCount, keys::kDefaultCount);
@@ -48,31 +56,32 @@ void ReadParameterFields(const SectionFields& fields, one_param& record) {
 
 // One key of the index section with its value: a parameter. `fields` holds
 // its section.
-std::unique_ptr<one_param> ReadFlatRecord(const SectionFields& fields, std::string_view key,
-                                          std::string_view name) {
+std::unique_ptr<one_param> ReadFlatRecord(const SectionFields& fields, TextArena& arena,
+                                          std::string_view key, std::string_view name) {
   auto record = std::make_unique<one_param>();
   record->is_group = 0;
-  record->local_name = key;
-  record->param_name = KoiToWin(std::string(name));
+  record->local_name = arena.Make(key);
+  record->param_name = KoiText(arena, name);
   record->edit = Integer(fields, SectionFields::kEdit, keys::kDefaultEdit);
-  ReadParameterFields(fields, *record);
+  ReadParameterFields(fields, arena, *record);
   return record;
 }
 
 // One section of the group layout; gives its member list too.
-std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, std::string name,
-                                           std::string_view& members) {
+std::unique_ptr<one_param> ReadGroupRecord(const SectionFields& fields, TextArena& arena,
+                                           std::string_view name, std::string_view& members) {
   members = fields.Find(SectionFields::kGroup).value_or("");
   auto record = std::make_unique<one_param>();
-  record->local_name = std::move(name);
+  record->local_name = arena.Make(name);
   record->edit = Integer(fields, SectionFields::kEdit, keys::kDefaultEdit);
-  record->param_name = KoiToWin(Text(fields, SectionFields::kName, keys::kDefaultName));
+  record->param_name =
+      KoiText(arena, fields.Find(SectionFields::kName).value_or(keys::kDefaultName));
   if (!members.empty()) {
     record->is_group = 1;
     record->type = ptLong;
   } else {
     record->is_group = 0;
-    ReadParameterFields(fields, *record);
+    ReadParameterFields(fields, arena, *record);
   }
   return record;
 }
@@ -86,11 +95,12 @@ void LoadFlat(const IniFile& ini, ParamTree& tree, const NodeMade& made) {
   // megabytes more at the very moment the load holds the most.
   IniSectionId section;
   SectionFields fields;
+  TextArena arena;
   ini.ForEachEntry(ini.FindSectionId(keys::kIndexSection),
                    [&](std::string_view key, std::string_view name) {
                      section = ini.FindSectionId(key, section);
                      fields.Read(ini, section);
-                     tree.Attach(nullptr, ReadFlatRecord(fields, key, name));
+                     tree.Attach(nullptr, ReadFlatRecord(fields, arena, key, name));
                      if (made) made(tree.NodeCount());
                    });
 }
@@ -105,6 +115,7 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
   ParamNode* first = nullptr;
   std::string_view members;
   SectionFields fields;
+  TextArena arena;
   // Depth first, the order in which the sections are usually written.
   IniSectionId found;
   while (!pending.empty()) {
@@ -112,13 +123,12 @@ ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFil
     pending.pop_back();
     found = ini.FindSectionId(next.section, found);
     fields.Read(ini, found);
-    // The section name becomes the record's local name without a copy.
     ParamNode* node =
-        tree.Attach(next.parent, ReadGroupRecord(fields, std::move(next.section), members));
+        tree.Attach(next.parent, ReadGroupRecord(fields, arena, next.section, members));
     if (!first) first = node;
     if (made) made(tree.NodeCount());
     // Pushed in reverse so that the first member and its subtree come next.
-    const std::string& name = node->Record()->local_name;
+    const std::string_view name = node->Record()->local_name;
     const auto names = SplitMemberList(members);
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
       pending.push_back({MemberSection(name, *it), node});

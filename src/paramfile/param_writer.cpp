@@ -22,22 +22,22 @@ void WriteListItems(IniFile& ini, const one_param& record) {
 }
 
 void WriteFlatRecord(IniFile& ini, const one_param& record) {
-  const std::string& section = record.local_name;
-  ini.WriteString(keys::kIndexSection, section, WinToKoi(record.param_name));
+  const std::string_view section = record.local_name;
+  ini.WriteString(keys::kIndexSection, section, WinToKoi(record.param_name.str()));
   ini.WriteInteger(section, keys::kType, record.type);
   ini.WriteString(section, keys::kMin, record.min);
   ini.WriteString(section, keys::kMax, record.max);
   ini.WriteString(section, keys::kDefault, record.default_value);
   ini.WriteInteger(section, keys::kEdit, record.edit);
-  ini.WriteString(section, keys::kDim, WinToKoi(record.dim));
+  ini.WriteString(section, keys::kDim, WinToKoi(record.dim.str()));
   ini.WriteString(section, keys::kIndex, record.index);
   ini.WriteString(section, keys::kValue, record.value);
   WriteListItems(ini, record);
 }
 
 void WriteGroupRecord(IniFile& ini, const ParamNode& node, const one_param& record) {
-  const std::string& section = record.local_name;
-  ini.WriteString(section, keys::kName, WinToKoi(record.param_name));
+  const std::string_view section = record.local_name;
+  ini.WriteString(section, keys::kName, WinToKoi(record.param_name.str()));
   ini.WriteInteger(section, keys::kEdit, record.edit);
   if (record.IsGroup()) {
     ini.WriteString(section, keys::kGroup, BuildMemberList(node));
@@ -47,7 +47,7 @@ void WriteGroupRecord(IniFile& ini, const ParamNode& node, const one_param& reco
   ini.WriteString(section, keys::kMin, record.min);
   ini.WriteString(section, keys::kMax, record.max);
   ini.WriteString(section, keys::kDefault, record.default_value);
-  ini.WriteString(section, keys::kDim, WinToKoi(record.dim));
+  ini.WriteString(section, keys::kDim, WinToKoi(record.dim.str()));
   ini.WriteString(section, keys::kIndex, record.index);
   ini.WriteString(section, keys::kValue, record.value);
   WriteListItems(ini, record);

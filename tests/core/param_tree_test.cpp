@@ -14,7 +14,7 @@ std::unique_ptr<one_param> Named(const std::string& name, bool group = false) {
 
 std::vector<std::string> Names(const ParamTree& tree) {
   std::vector<std::string> names;
-  for (const ParamNode* node : tree.TreeOrder()) names.push_back(node->Record()->local_name);
+  for (const ParamNode* node : tree.TreeOrder()) names.push_back(node->Record()->local_name.str());
   return names;
 }
 

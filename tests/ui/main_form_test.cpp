@@ -415,7 +415,7 @@ void MainFormTest::newRecords() {
     added = selected->Child(children);
   }
   const qf::one_param& record = *added->Record();
-  QCOMPARE(QString::fromStdString(record.local_name), local_name);
+  QCOMPARE(QString::fromStdString(record.local_name.str()), local_name);
   QCOMPARE(record.IsGroup(), is_group);
   QCOMPARE(record.param_name, Cp1251(is_group ? "Новая группа" : "Новый параметр"));
   QCOMPARE(record.type, qf::ptLong);
@@ -455,7 +455,7 @@ void MainFormTest::deletingAGroupRemovesEverythingBelow() {
   QVERIFY(d.form().SelectedNode() != nullptr);
   QCOMPARE(FrontPage(d), d.Get<QWidget>("ParamTabSheet"));
   QCOMPARE(d.Get<QLineEdit>("LocalNameEdit")->text(),
-           QString::fromStdString(d.form().SelectedRecord()->local_name));
+           QString::fromStdString(d.form().SelectedRecord()->local_name.str()));
 }
 
 void MainFormTest::deletingTheLastNodeEmptiesThePane() {
@@ -939,8 +939,8 @@ void MainFormTest::longTextsAreShownWhole() {
   QCOMPARE(d.Get<QLineEdit>(field.toLatin1().constData())->text().size(), 40000);
   const qf::one_param& record = d.Record({0, 0});
   QCOMPARE(record.local_name, "Main." + member.toStdString());
-  for (const std::string* held : {&record.param_name, &record.dim, &record.default_value,
-                                  &record.value, &record.min, &record.max, &record.index}) {
+  for (const qf::RecordText* held : {&record.param_name, &record.dim, &record.default_value,
+                                     &record.value, &record.min, &record.max, &record.index}) {
     QCOMPARE(*held, text.toStdString());
   }
   QVERIFY(!d.form().Modified());

@@ -54,8 +54,8 @@ QString Document(const TFormDriver& d) {
     const qf::one_param& r = *node.Record();
     QStringList fields{QString::number(depth), QString::number(r.is_group), QString::number(r.type),
                        QString::number(r.edit)};
-    for (const std::string* text : {&r.local_name, &r.param_name, &r.dim, &r.default_value,
-                                    &r.value, &r.min, &r.max, &r.index}) {
+    for (const qf::RecordText* text : {&r.local_name, &r.param_name, &r.dim, &r.default_value,
+                                       &r.value, &r.min, &r.max, &r.index}) {
       fields += qf::FromCp1251(*text);
     }
     fields += r.list ? QStringLiteral("list") : QStringLiteral("nolist");

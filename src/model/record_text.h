@@ -1,0 +1,103 @@
+// One text of a record: an immutable byte string in eight bytes.
+//
+// A record has eight texts and a large file has hundreds of thousands of
+// records, so a text is a single pointer instead of a std::string's 32 bytes.
+// The pointer leads to the length followed by the bytes. Texts that a load
+// makes live side by side in shared blocks (TextArena), which keeps a load
+// from allocating once per text; a block counts the texts in it and goes when
+// the last one does, so a text never outlives its bytes, wherever its record
+// goes. A text made any other way (an edit) owns its bytes alone. Copies of a
+// block text share it; a change is always a new text assigned in place of
+// the old one, so a shared text never changes under another record.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace qf {
+
+class TextArena;
+
+class RecordText {
+ public:
+  RecordText() noexcept = default;
+  // Implicit, so that a record's field is assigned and compared like a string.
+  RecordText(std::string_view text);
+  RecordText(const std::string& text) : RecordText(std::string_view(text)) {}
+  RecordText(const char* text) : RecordText(std::string_view(text)) {}
+  RecordText(const RecordText& other);
+  RecordText(RecordText&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
+  RecordText& operator=(const RecordText& other);
+  RecordText& operator=(RecordText&& other) noexcept;
+  RecordText& operator=(std::string_view text) { return *this = RecordText(text); }
+  RecordText& operator=(const std::string& text) { return *this = RecordText(text); }
+  RecordText& operator=(const char* text) { return *this = RecordText(text); }
+  ~RecordText() { Drop(); }
+
+  std::size_t size() const noexcept { return data_ ? Length() : 0; }
+  bool empty() const noexcept { return data_ == nullptr; }
+  // Not terminated by a zero byte.
+  const char* data() const noexcept { return data_ ? Bytes() : ""; }
+  const char* begin() const noexcept { return data(); }
+  const char* end() const noexcept { return data() + size(); }
+  char front() const noexcept { return *data(); }
+  char back() const noexcept { return data()[size() - 1]; }
+  char operator[](std::size_t i) const noexcept { return data()[i]; }
+
+  std::string_view view() const noexcept { return {data(), size()}; }
+  operator std::string_view() const noexcept { return view(); }
+  std::string str() const { return std::string(view()); }
+
+  friend bool operator==(const RecordText& a, const RecordText& b) noexcept {
+    return a.view() == b.view();
+  }
+  friend bool operator==(const RecordText& a, std::string_view b) noexcept { return a.view() == b; }
+  friend bool operator==(const RecordText& a, const std::string& b) noexcept {
+    return a.view() == b;
+  }
+  friend bool operator==(const RecordText& a, const char* b) noexcept {
+    return a.view() == std::string_view(b);
+  }
+  friend std::strong_ordering operator<=>(const RecordText& a, const RecordText& b) noexcept {
+    return a.view() <=> b.view();
+  }
+  friend std::strong_ordering operator<=>(const RecordText& a, std::string_view b) noexcept {
+    return a.view() <=> b;
+  }
+
+ private:
+  friend class TextArena;
+
+  // The low bit of the pointer marks a text that owns its bytes alone.
+  static constexpr std::uintptr_t kOwnTag = 1;
+
+  explicit RecordText(char* data) noexcept : data_(data) {}
+
+  char* Start() const noexcept;
+  std::uint32_t Length() const noexcept;
+  const char* Bytes() const noexcept { return Start() + sizeof(std::uint32_t); }
+  bool OwnsAlone() const noexcept {
+    return (reinterpret_cast<std::uintptr_t>(data_) & kOwnTag) != 0;
+  }
+  void Drop() noexcept;
+
+  // Null for an empty text; otherwise the length (32 bits) and the bytes.
+  char* data_ = nullptr;
+};
+
+std::string operator+(std::string a, const RecordText& b);
+std::string operator+(const RecordText& a, std::string_view b);
+std::ostream& operator<<(std::ostream& out, const RecordText& text);
+
+}  // namespace qf
+
+template <>
+struct std::hash<qf::RecordText> {
+  std::size_t operator()(const qf::RecordText& text) const noexcept {
+    return std::hash<std::string_view>{}(text.view());
+  }
+};

@@ -1,0 +1,61 @@
+#include "model/text_arena.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/text_block.h"
+
+namespace qf {
+namespace {
+
+constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
+// The first text of a block starts after its header, a length's alignment.
+constexpr std::size_t kFirst =
+    (sizeof(text_block::Header) + kLengthBytes - 1) & ~(kLengthBytes - 1);
+// A longer text gets its own allocation: it would waste the rest of a block.
+constexpr std::size_t kLongest = text_block::kSize / 16;
+
+}  // namespace
+
+TextArena::~TextArena() {
+  if (block_) text_block::Release(text_block::Of(block_));
+}
+
+char* TextArena::Place(std::size_t length) {
+  const std::size_t need = (kLengthBytes + length + kLengthBytes - 1) & ~(kLengthBytes - 1);
+  if (!block_ || used_ + need > text_block::kSize) {
+    char* fresh = text_block::Allocate();
+    if (block_) text_block::Release(text_block::Of(block_));
+    block_ = fresh;
+    used_ = kFirst;
+  }
+  char* start = block_ + used_;
+  used_ += need;
+  const auto stored = static_cast<std::uint32_t>(length);
+  std::memcpy(start, &stored, kLengthBytes);
+  text_block::Share(text_block::Of(block_));
+  return start;
+}
+
+RecordText TextArena::Make(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  if (bytes.size() > kLongest) return RecordText(bytes);
+  char* start = Place(bytes.size());
+  std::memcpy(start + kLengthBytes, bytes.data(), bytes.size());
+  return RecordText(start);
+}
+
+RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
+  if (bytes.empty()) return {};
+  if (bytes.size() > kLongest) {
+    std::string mapped(bytes);
+    for (char& c : mapped) c = static_cast<char>(map(static_cast<unsigned char>(c)));
+    return RecordText(mapped);
+  }
+  char* start = Place(bytes.size());
+  char* out = start + kLengthBytes;
+  for (const char c : bytes) *out++ = static_cast<char>(map(static_cast<unsigned char>(c)));
+  return RecordText(start);
+}
+
+}  // namespace qf
