@@ -81,7 +81,7 @@ class LimitCounter {
   struct Frame {
     std::string section;
     IniSectionId id;
-    std::vector<std::string> members;
+    std::vector<std::string_view> members;  // in the file's text
     std::size_t next = 0;
     Cost cost;
   };
@@ -152,8 +152,7 @@ class LimitCounter {
 
   Frame MakeFrame(std::string section, IniSectionId found) {
     Frame frame;
-    const std::string list = ini_.ReadString(found, keys::kGroup, "");
-    const auto names = SplitMemberList(list);
+    const auto names = SplitMemberList(ini_.FindValue(found, keys::kGroup).value_or(""));
     members_listed_ = Add(members_listed_, names.size());
     if (members_listed_ > nodes_.value) ThrowNodes();
     // Every member becomes a node named by its whole path: count those names
@@ -162,7 +161,7 @@ class LimitCounter {
     for (std::string_view member : names) paths = Add(paths, section.size() + 1 + member.size());
     member_paths_ = Add(member_paths_, paths);
     if (member_paths_ > text_.value) ThrowText();
-    for (std::string_view member : names) frame.members.push_back(MemberSection(section, member));
+    frame.members = names;
     frame.cost.text = Add(section.size(), SizeOf(found, keys::kName));
     frame.section = std::move(section);
     frame.id = found;
@@ -186,7 +185,11 @@ class LimitCounter {
         if (!stack.empty()) Merge(stack.back().cost, finished);
         continue;
       }
-      const std::string& member = top.members[top.next++];
+      // The member's section name, put together in one reused buffer.
+      path_.assign(top.section);
+      path_.push_back(keys::kPathSeparator);
+      path_.append(top.members[top.next++]);
+      const std::string& member = path_;
       // Sections are in the order the reader meets them, mostly: the section
       // after the previous one is tried before the hash look-up.
       const IniSectionId section = ini_.FindSectionId(member, previous);
@@ -244,6 +247,7 @@ class LimitCounter {
   // sections that exist are groups.
   std::unordered_map<std::uint32_t, Cost> memo_;
   SectionFields fields_;
+  std::string path_;
   std::uint64_t member_paths_ = 0;    // bytes of the member paths held so far
   std::uint64_t members_listed_ = 0;  // members of the group sections costed so far
   std::uint64_t items_looked_up_ = 0;

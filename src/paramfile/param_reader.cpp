@@ -107,32 +107,37 @@ void LoadFlat(const IniFile& ini, ParamTree& tree, const NodeMade& made) {
 
 ParamNode* LoadGroup(const std::string& section, ParamNode* parent, const IniFile& ini,
                      ParamTree& tree, const NodeMade& made) {
+  // A member's section name is its group's name, a full stop and the member
+  // name: put together when the member's turn comes, in one reused buffer.
   struct Pending {
-    std::string section;
-    ParamNode* parent;
+    ParamNode* group;
+    std::string_view member;  // in the file's text
   };
-  std::vector<Pending> pending{{section, parent}};
+  std::vector<Pending> pending;
+  std::string name = section;
+  ParamNode* under = parent;
   ParamNode* first = nullptr;
   std::string_view members;
   SectionFields fields;
   TextArena arena;
   // Depth first, the order in which the sections are usually written.
   IniSectionId found;
-  while (!pending.empty()) {
-    Pending next = std::move(pending.back());
-    pending.pop_back();
-    found = ini.FindSectionId(next.section, found);
+  while (true) {
+    found = ini.FindSectionId(name, found);
     fields.Read(ini, found);
-    ParamNode* node =
-        tree.Attach(next.parent, ReadGroupRecord(fields, arena, next.section, members));
+    ParamNode* node = tree.Attach(under, ReadGroupRecord(fields, arena, name, members));
     if (!first) first = node;
     if (made) made(tree.NodeCount());
     // Pushed in reverse so that the first member and its subtree come next.
-    const std::string_view name = node->Record()->local_name;
     const auto names = SplitMemberList(members);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-      pending.push_back({MemberSection(name, *it), node});
-    }
+    for (auto it = names.rbegin(); it != names.rend(); ++it) pending.push_back({node, *it});
+    if (pending.empty()) break;
+    const Pending next = pending.back();
+    pending.pop_back();
+    under = next.group;
+    name.assign(under->Record()->local_name.view());
+    name.push_back(keys::kPathSeparator);
+    name.append(next.member);
   }
   return first;
 }
