@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ini/huge_pages.h"
 #include "ini/integer_text.h"
 
 namespace qf {
@@ -44,16 +45,7 @@ void IniFile::ParseText() {
   // reserving that many avoids regrowing the largest array of all.
   const auto lines = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n'));
   entries_.reserve(std::min(lines + 1, text_.size() / 2 + 1));
-  // Likewise no more sections than brackets: growing the section index step
-  // by step rehashed every name again at each step. Parameter sections run
-  // to a hundred bytes and more; a file of tiny sections (or of brackets in
-  // values) grows the arrays as it goes instead of reserving many times its size.
-  constexpr std::size_t kSmallestReservedSection = 32;
-  const auto brackets = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '['));
-  const std::size_t most_sections =
-      std::min({lines + 1, brackets, text_.size() / kSmallestReservedSection});
-  sections_.reserve(most_sections);
-  section_index_.Reserve(most_sections);
+  AdviseHugePages(entries_.data(), entries_.capacity() * sizeof(Entry));
 
   const char* const begin = text_.data();
   const std::size_t size = text_.size();
@@ -118,8 +110,18 @@ std::uint32_t IniFile::FindSection(std::string_view name) const {
   return found ? *found : kNone;
 }
 
+std::uint64_t IniFile::KeyBit(std::string_view key) {
+  if (key.empty()) return 1;
+  const auto fold = [](char c) {
+    return static_cast<unsigned>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) & 0xFFu;
+  };
+  const std::size_t mix = key.size() * 7 + fold(key.front()) * 3 + fold(key.back());
+  return std::uint64_t{1} << (mix & 63);
+}
+
 std::uint32_t IniFile::FindEntry(std::uint32_t section, std::string_view key) const {
   if (!sections_[section].indexed) {
+    if ((sections_[section].key_bits & KeyBit(key)) == 0) return kNone;
     for (std::uint32_t e = sections_[section].first; e != kNone; e = entries_[e].next) {
       if (IniIndex::SameName(View(entries_[e].key), key)) return e;
     }
@@ -150,6 +152,7 @@ void IniFile::AddEntry(std::uint32_t section, Text key, Text value) {
   }
   owner.last = id;
   ++owner.count;
+  owner.key_bits |= KeyBit(View(key));
   if (owner.indexed) {
     key_index_.Insert(section, View(key), id);
   } else if (owner.count > kMaxScannedKeys) {

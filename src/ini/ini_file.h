@@ -132,9 +132,15 @@ class IniFile {
     std::uint32_t last = kNone;
     std::uint32_t count = 0;
     bool indexed = false;  // its keys are in key_index_
+    // One bit for each key searched one by one (KeyBit): a key whose bit is
+    // clear is not there, without comparing it with every key before it.
+    // Most keys of a file are new to their section.
+    std::uint64_t key_bits = 0;
   };
 
   std::string_view View(Text text) const { return {text_.data() + text.offset, text.length}; }
+  // The same for names that match: their length and their end letters, folded.
+  static std::uint64_t KeyBit(std::string_view key);
   Text Store(std::string_view bytes);
   std::uint32_t FindSection(std::string_view name) const;
   std::uint32_t FindEntry(std::uint32_t section, std::string_view key) const;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <random>
 
+#include "ini/huge_pages.h"
+
 namespace qf {
 namespace {
 
@@ -138,6 +140,8 @@ void IniIndex::Grow(std::size_t min_capacity) {
   std::size_t capacity = kMinCapacity;
   while (capacity < min_capacity) capacity *= 2;
   std::vector<Slot> old = std::move(slots_);
+  slots_.reserve(capacity);
+  AdviseHugePages(slots_.data(), capacity * sizeof(Slot));
   slots_.assign(capacity, Slot{});
   mask_ = capacity - 1;
   for (const Slot& slot : old) {

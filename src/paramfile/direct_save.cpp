@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ini/huge_pages.h"
 #include "model/system_version.h"
 #include "paramfile/file_keys.h"
 #include "paramfile/member_list.h"
@@ -32,7 +33,10 @@ class SizeSink {
 
 class BufferSink {
  public:
-  explicit BufferSink(std::size_t size) { out_.reserve(size); }
+  explicit BufferSink(std::size_t size) {
+    out_.reserve(size);
+    AdviseHugePages(out_.data(), out_.capacity());
+  }
   void Append(std::string_view bytes) { out_.append(bytes); }
   // The texts that the file keeps in KOI8-R, converted in place in the output.
   void AppendKoi(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ini/huge_pages.h"
 #include "paramfile/display_path.h"
 #include "paramfile/file_error.h"
 
@@ -54,6 +55,8 @@ std::string ReadParamFile(const std::string& path, std::uint64_t max_size) {
   // Sized by fstat, so that the file is read into one buffer of its size:
   // this buffer becomes the parsed file's text.
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  AdviseHugePages(bytes.data(), bytes.capacity());
   bytes.resize(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
   while (true) {

@@ -154,6 +154,32 @@ std::string Numbered(const char* prefix, int n) {
   return name;
 }
 
+// A small section skips the search for a key it cannot hold by a mark of the
+// key's length and end letters; keys that share the mark ("ab" and "!b": 'a'
+// and '!' lie 64 apart), or differ only in case, must still be told apart.
+TEST(IniFile, KeysThatShareTheirMarkAreToldApart) {
+  IniFile ini = IniFile::Parse(
+      "[S]\n"
+      "ab=1\n"
+      "!b=2\n"
+      "AB=3\n"
+      "a=4\n"
+      "=5\n"
+      "=6\n");
+  EXPECT_EQ(ini.ReadSectionKeys("s"), (std::vector<std::string>{"ab", "!b", "a", ""}));
+  EXPECT_EQ(ini.ReadString("S", "aB", ""), "1");
+  EXPECT_EQ(ini.ReadString("S", "!B", ""), "2");
+  EXPECT_EQ(ini.ReadString("S", "", ""), "5");
+  EXPECT_EQ(ini.ReadString("S", "!a", "missing"), "missing");
+  ASSERT_EQ(ini.RepeatedKeys().size(), 2u);
+  EXPECT_EQ(ini.RepeatedKeys()[0].key, "AB");
+  EXPECT_EQ(ini.RepeatedKeys()[1].key, "");
+  ini.WriteString("S", "!B", "7");
+  ini.WriteString("S", "Ab", "8");
+  ini.WriteString("S", "cb", "9");
+  EXPECT_EQ(ini.Serialize(), "[S]\nab=8\n!b=7\na=4\n=5\ncb=9\n");
+}
+
 TEST(IniFile, ManyKeysStayReachable) {
   IniFile ini;
   for (int i = 0; i < 20000; ++i) ini.WriteInteger(Numbered("S", i % 7), std::to_string(i), i);
