@@ -54,16 +54,6 @@ RecordText& RecordText::operator=(RecordText&& other) noexcept {
   return *this;
 }
 
-char* RecordText::Start() const noexcept {
-  return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data_) & ~kOwnTag);
-}
-
-std::uint32_t RecordText::Length() const noexcept {
-  std::uint32_t length = 0;
-  std::memcpy(&length, Start(), kLengthBytes);
-  return length;
-}
-
 void RecordText::Drop() noexcept {
   if (!data_) return;
   if (OwnsAlone()) {

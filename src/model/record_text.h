@@ -14,6 +14,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -38,17 +39,23 @@ class RecordText {
   RecordText& operator=(const char* text) { return *this = RecordText(text); }
   ~RecordText() { Drop(); }
 
-  std::size_t size() const noexcept { return data_ ? Length() : 0; }
+  std::size_t size() const noexcept { return view().size(); }
   bool empty() const noexcept { return data_ == nullptr; }
   // Not terminated by a zero byte.
-  const char* data() const noexcept { return data_ ? Bytes() : ""; }
+  const char* data() const noexcept { return view().data(); }
   const char* begin() const noexcept { return data(); }
   const char* end() const noexcept { return data() + size(); }
   char front() const noexcept { return *data(); }
   char back() const noexcept { return data()[size() - 1]; }
   char operator[](std::size_t i) const noexcept { return data()[i]; }
 
-  std::string_view view() const noexcept { return {data(), size()}; }
+  std::string_view view() const noexcept {
+    if (!data_) return {"", 0};
+    const char* start = Start();
+    std::uint32_t length = 0;
+    std::memcpy(&length, start, sizeof length);
+    return {start + sizeof length, length};
+  }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
 
@@ -77,9 +84,9 @@ class RecordText {
 
   explicit RecordText(char* data) noexcept : data_(data) {}
 
-  char* Start() const noexcept;
-  std::uint32_t Length() const noexcept;
-  const char* Bytes() const noexcept { return Start() + sizeof(std::uint32_t); }
+  char* Start() const noexcept {
+    return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data_) & ~kOwnTag);
+  }
   bool OwnsAlone() const noexcept {
     return (reinterpret_cast<std::uintptr_t>(data_) & kOwnTag) != 0;
   }
