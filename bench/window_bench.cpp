@@ -2,6 +2,8 @@
 // file into the tree view and showing it, selecting nodes, saving, and deleting
 // the root with its undo, each beside the core's own load of the same file.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "ini/ini_file.h"
 #include "mainform/dialogs.h"
@@ -55,6 +59,26 @@ QTemporaryDir& Scratch() {
   return dir;
 }
 
+// The sample is made in a child process: the generator's tree, made and
+// released here, would leave the heap that the open then allocates from cut
+// into pieces, which a user's editor never has (a million parameters opened
+// a quarter slower after it).
+void WriteInChild(qf::bench::ParamFileGenerator& generator, const std::string& path) {
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    const std::string bytes = generator.Bytes();
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    ::_exit(out ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("the sample file could not be written");
+  }
+}
+
 const SampleFile& FileFor(const benchmark::State& state) {
   static std::map<std::pair<bool, std::int64_t>, SampleFile> files;
   const bool group = state.range(0) != 0;
@@ -65,13 +89,12 @@ const SampleFile& FileFor(const benchmark::State& state) {
     options.params = static_cast<std::uint32_t>(state.range(1));
     options.seed = 7;
     qf::bench::ParamFileGenerator generator(options);
-    const std::string bytes = generator.Bytes();
     it->second.path =
         Scratch()
             .filePath(QStringLiteral("sample-%1-%2.ini").arg(group).arg(state.range(1)))
             .toStdString();
-    std::ofstream(it->second.path, std::ios::binary) << bytes;
-    it->second.bytes = bytes.size();
+    WriteInChild(generator, it->second.path);
+    it->second.bytes = std::filesystem::file_size(it->second.path);
     it->second.version_index = generator.VersionIndex();
   }
   return it->second;
