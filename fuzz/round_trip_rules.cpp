@@ -55,7 +55,7 @@ bool GroupNodeKeepsRules(const ParamNode& node) {
   }
   const ParamNode* parent = node.Parent();
   if (!parent) return r.local_name == "Main";
-  const std::string& prefix = parent->Record()->local_name;
+  const std::string_view prefix = parent->Record()->local_name;
   const std::string_view name = r.local_name;
   if (name.size() < prefix.size() + 2 || name.substr(0, prefix.size()) != prefix ||
       name[prefix.size()] != '.') {
