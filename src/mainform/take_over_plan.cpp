@@ -24,10 +24,10 @@ NewNodes OnlyInOther(const qf::FileComparison& comparison) {
 void TakeField(qf::one_param& to, const qf::one_param& from, qf::RecordField field) {
   switch (field) {
     case qf::RecordField::kLocalName:
-      to.local_name = from.local_name;
+      to.local_name = from.local_name.Detached();
       break;
     case qf::RecordField::kParamName:
-      to.param_name = from.param_name;
+      to.param_name = from.param_name.Detached();
       break;
     case qf::RecordField::kType:
       to.type = from.type;
@@ -36,22 +36,22 @@ void TakeField(qf::one_param& to, const qf::one_param& from, qf::RecordField fie
       to.edit = from.edit;
       break;
     case qf::RecordField::kDim:
-      to.dim = from.dim;
+      to.dim = from.dim.Detached();
       break;
     case qf::RecordField::kDefaultValue:
-      to.default_value = from.default_value;
+      to.default_value = from.default_value.Detached();
       break;
     case qf::RecordField::kValue:
-      to.value = from.value;
+      to.value = from.value.Detached();
       break;
     case qf::RecordField::kMin:
-      to.min = from.min;
+      to.min = from.min.Detached();
       break;
     case qf::RecordField::kMax:
-      to.max = from.max;
+      to.max = from.max.Detached();
       break;
     case qf::RecordField::kIndex:
-      to.index = from.index;
+      to.index = from.index.Detached();
       break;
     case qf::RecordField::kList:
       to.list = from.list ? std::make_unique<qf::ParamList>(*from.list) : nullptr;
@@ -59,12 +59,21 @@ void TakeField(qf::one_param& to, const qf::one_param& from, qf::RecordField fie
   }
 }
 
+// A record of the other file with texts of its own, which keep no block of
+// the other file's texts alive once the comparison is gone.
+std::unique_ptr<qf::one_param> DetachedCopy(const qf::one_param& from) {
+  auto copy = std::make_unique<qf::one_param>(CopyRecord(from));
+  for (int field = 0; field < qf::kRecordFieldCount; ++field) {
+    TakeField(*copy, from, static_cast<qf::RecordField>(field));
+  }
+  return copy;
+}
+
 // A copy of the node and of the records below it that only the other file
 // has, built apart from the document; nothing of the other tree is shared.
 std::unique_ptr<qf::ParamNode> CopySubtree(const qf::ParamNode& top, const NewNodes& new_nodes) {
   qf::ParamTree scratch;
-  qf::ParamNode* copy =
-      scratch.Attach(nullptr, std::make_unique<qf::one_param>(CopyRecord(*top.Record())));
+  qf::ParamNode* copy = scratch.Attach(nullptr, DetachedCopy(*top.Record()));
   std::vector<std::pair<const qf::ParamNode*, qf::ParamNode*>> stack{{&top, copy}};
   while (!stack.empty()) {
     const auto [from, to] = stack.back();
@@ -72,8 +81,7 @@ std::unique_ptr<qf::ParamNode> CopySubtree(const qf::ParamNode& top, const NewNo
     for (std::size_t row = 0; row < from->ChildCount(); ++row) {
       const qf::ParamNode* child = from->Child(row);
       if (!new_nodes.count(child)) continue;
-      qf::ParamNode* added =
-          scratch.Attach(to, std::make_unique<qf::one_param>(CopyRecord(*child->Record())));
+      qf::ParamNode* added = scratch.Attach(to, DetachedCopy(*child->Record()));
       stack.emplace_back(child, added);
     }
   }

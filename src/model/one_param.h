@@ -30,8 +30,8 @@ using ParamList = std::vector<std::string>;
 
 struct one_param {
   std::int32_t is_group = 0;  // non-zero: a group
-  RecordText local_name;     // internal name, the record's section in the file
-  RecordText param_name;     // display name, the text of the record's node
+  RecordText local_name;      // internal name, the record's section in the file
+  RecordText param_name;      // display name, the text of the record's node
   std::int32_t type = ptLong;
   std::int32_t edit = 1;
   RecordText dim;

@@ -45,6 +45,7 @@ class RecordText {
   const char* data() const noexcept { return view().data(); }
   const char* begin() const noexcept { return data(); }
   const char* end() const noexcept { return data() + size(); }
+  // Unlike a std::string's, only for positions below size(): no zero byte follows.
   char front() const noexcept { return *data(); }
   char back() const noexcept { return data()[size() - 1]; }
   char operator[](std::size_t i) const noexcept { return data()[i]; }
@@ -58,6 +59,9 @@ class RecordText {
   }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }
+  // A copy with bytes of its own, for a text that goes from one document into
+  // another: it then keeps no block of the other document alive.
+  RecordText Detached() const { return RecordText(view()); }
 
   friend bool operator==(const RecordText& a, const RecordText& b) noexcept {
     return a.view() == b.view();
@@ -82,7 +86,9 @@ class RecordText {
   // The low bit of the pointer marks a text that owns its bytes alone.
   static constexpr std::uintptr_t kOwnTag = 1;
 
-  explicit RecordText(char* data) noexcept : data_(data) {}
+  // Takes over a text placed in a block: the block's share is already counted.
+  struct AdoptBlockText {};
+  RecordText(AdoptBlockText, char* data) noexcept : data_(data) {}
 
   char* Start() const noexcept {
     return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data_) & ~kOwnTag);

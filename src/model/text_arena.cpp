@@ -13,7 +13,7 @@ constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
 constexpr std::size_t kFirst =
     (sizeof(text_block::Header) + kLengthBytes - 1) & ~(kLengthBytes - 1);
 // A longer text gets its own allocation: it would waste the rest of a block.
-constexpr std::size_t kLongest = text_block::kSize / 16;
+constexpr std::size_t kLongest = 4096;
 
 }  // namespace
 
@@ -24,7 +24,9 @@ TextArena::~TextArena() {
 char* TextArena::Place(std::size_t length) {
   const std::size_t need = (kLengthBytes + length + kLengthBytes - 1) & ~(kLengthBytes - 1);
   if (!block_ || used_ + need > text_block::kSize) {
-    char* fresh = text_block::Allocate();
+    // The first block of a load takes pages as its texts need them; a load
+    // that fills it is a large one, and its further blocks come whole.
+    char* fresh = text_block::Allocate(block_ != nullptr);
     if (block_) text_block::Release(text_block::Of(block_));
     block_ = fresh;
     used_ = kFirst;
@@ -42,7 +44,7 @@ RecordText TextArena::Make(std::string_view bytes) {
   if (bytes.size() > kLongest) return RecordText(bytes);
   char* start = Place(bytes.size());
   std::memcpy(start + kLengthBytes, bytes.data(), bytes.size());
-  return RecordText(start);
+  return RecordText(RecordText::AdoptBlockText{}, start);
 }
 
 RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
@@ -55,7 +57,7 @@ RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
   char* start = Place(bytes.size());
   char* out = start + kLengthBytes;
   for (const char c : bytes) *out++ = static_cast<char>(map(static_cast<unsigned char>(c)));
-  return RecordText(start);
+  return RecordText(RecordText::AdoptBlockText{}, start);
 }
 
 }  // namespace qf

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <new>
 
+#include "ini/huge_pages.h"
+
 namespace qf::text_block {
 
-char* Allocate() {
+char* Allocate(bool large_page) {
   void* block = std::aligned_alloc(kSize, kSize);
   if (!block) throw std::bad_alloc();
+  if (large_page) AdviseHugePages(block, kSize);
   new (block) Header();
   return static_cast<char*>(block);
 }

@@ -20,14 +20,14 @@ TEST(RecordText, ArenaTextsReadBackExactly) {
   const std::string zeros("a\0b\0", 4);
   std::string all_bytes;
   for (int c = 0; c < 256; ++c) all_bytes.push_back(static_cast<char>(c));
-  const std::string longer_than_a_block_share(5000, 'x');
-  const std::string longer_than_a_block(66000, 'y');
+  const std::string placed_in_a_block(4000, 'x');
+  const std::string of_its_own(5000, 'y');
   const std::vector<std::string> cases = {
-      "", "a", "abc", "abcd", zeros, all_bytes, longer_than_a_block_share, longer_than_a_block};
+      "", "a", "abc", "abcd", zeros, all_bytes, placed_in_a_block, of_its_own};
   TextArena arena;
   std::vector<RecordText> made;
   // Enough texts to fill several blocks, each case among them.
-  for (int round = 0; round < 500; ++round) {
+  for (int round = 0; round < 1500; ++round) {
     for (const std::string& text : cases) made.push_back(arena.Make(text));
   }
   for (std::size_t i = 0; i < made.size(); ++i) {
@@ -83,6 +83,10 @@ TEST(RecordText, AssignmentReplacesOnlyTheAssignedText) {
   EXPECT_EQ(own_copy, "edited");
   other = own_copy;
   EXPECT_EQ(other, "edited");
+  // A detached copy of a shared text has bytes of its own.
+  const RecordText detached = shared.Detached();
+  EXPECT_EQ(detached, "shared");
+  EXPECT_NE(detached.data(), shared.data());
   other = "";
   EXPECT_TRUE(other.empty());
   EXPECT_EQ(other.data(), std::string_view(""));

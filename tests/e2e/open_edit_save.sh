@@ -48,6 +48,8 @@ dialog=$(wait_window '^Загрузка файла')
 expect_caption "$dialog" 'Загрузка файла'
 type_name "$dialog" "$work/fixture.ini"
 wait_gone '^Загрузка файла'
+# The caption names the file once it is loaded; a click before that finds no tree.
+expect_caption "$main" 'Конфигуратор файлов системы QF — fixture.ini'
 
 # The first node of the tree (below the find field), then back along the tab order to the current
 # value: the buttons, then "Текущее значение", last of the page "Параметр".
