@@ -37,7 +37,7 @@ RecordText::RecordText(const RecordText& other) : data_(other.data_) {
     *this = RecordText(other.view());
     return;
   }
-  text_block::Share(text_block::Of(data_));
+  text_block::Share(text_block::Of(data_, InLargeBlock()));
 }
 
 RecordText& RecordText::operator=(const RecordText& other) {
@@ -59,7 +59,7 @@ void RecordText::Drop() noexcept {
   if (OwnsAlone()) {
     std::free(Start());
   } else {
-    text_block::Release(text_block::Of(data_));
+    text_block::Release(text_block::Of(data_, InLargeBlock()));
   }
   data_ = nullptr;
 }

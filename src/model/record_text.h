@@ -83,18 +83,27 @@ class RecordText {
  private:
   friend class TextArena;
 
-  // The low bit of the pointer marks a text that owns its bytes alone.
+  // The low bits of the pointer: a text that owns its bytes alone, or one in a
+  // large block (text_block). Lengths are aligned to four bytes.
   static constexpr std::uintptr_t kOwnTag = 1;
+  static constexpr std::uintptr_t kLargeBlockTag = 2;
+  static constexpr std::uintptr_t kTags = kOwnTag | kLargeBlockTag;
 
   // Takes over a text placed in a block: the block's share is already counted.
   struct AdoptBlockText {};
-  RecordText(AdoptBlockText, char* data) noexcept : data_(data) {}
+  RecordText(AdoptBlockText, char* data, bool large) noexcept
+      : data_(large
+                  ? reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data) | kLargeBlockTag)
+                  : data) {}
 
   char* Start() const noexcept {
-    return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data_) & ~kOwnTag);
+    return reinterpret_cast<char*>(reinterpret_cast<std::uintptr_t>(data_) & ~kTags);
   }
   bool OwnsAlone() const noexcept {
     return (reinterpret_cast<std::uintptr_t>(data_) & kOwnTag) != 0;
+  }
+  bool InLargeBlock() const noexcept {
+    return (reinterpret_cast<std::uintptr_t>(data_) & kLargeBlockTag) != 0;
   }
   void Drop() noexcept;
 

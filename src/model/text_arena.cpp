@@ -14,28 +14,33 @@ constexpr std::size_t kFirst =
     (sizeof(text_block::Header) + kLengthBytes - 1) & ~(kLengthBytes - 1);
 // A longer text gets its own allocation: it would waste the rest of a block.
 constexpr std::size_t kLongest = 4096;
+// A load that has filled this many small blocks is a large one: its further
+// texts go into large pages, which cost one page fault instead of 512. A
+// smaller load never has a large page resident for a few texts.
+constexpr std::size_t kSmallBlocksFirst = 8;
 
 }  // namespace
 
 TextArena::~TextArena() {
-  if (block_) text_block::Release(text_block::Of(block_));
+  if (block_) text_block::Release(text_block::Of(block_, large_));
 }
 
 char* TextArena::Place(std::size_t length) {
   const std::size_t need = (kLengthBytes + length + kLengthBytes - 1) & ~(kLengthBytes - 1);
-  if (!block_ || used_ + need > text_block::kSize) {
-    // The first block of a load takes pages as its texts need them; a load
-    // that fills it is a large one, and its further blocks come whole.
-    char* fresh = text_block::Allocate(block_ != nullptr);
-    if (block_) text_block::Release(text_block::Of(block_));
+  if (!block_ || used_ + need > text_block::SizeOf(large_)) {
+    const bool large = blocks_ >= kSmallBlocksFirst;
+    char* fresh = text_block::Allocate(large);
+    if (block_) text_block::Release(text_block::Of(block_, large_));
     block_ = fresh;
+    large_ = large;
     used_ = kFirst;
+    ++blocks_;
   }
   char* start = block_ + used_;
   used_ += need;
   const auto stored = static_cast<std::uint32_t>(length);
   std::memcpy(start, &stored, kLengthBytes);
-  text_block::Share(text_block::Of(block_));
+  text_block::Share(text_block::Of(block_, large_));
   return start;
 }
 
@@ -44,7 +49,7 @@ RecordText TextArena::Make(std::string_view bytes) {
   if (bytes.size() > kLongest) return RecordText(bytes);
   char* start = Place(bytes.size());
   std::memcpy(start + kLengthBytes, bytes.data(), bytes.size());
-  return RecordText(RecordText::AdoptBlockText{}, start);
+  return RecordText(RecordText::AdoptBlockText{}, start, large_);
 }
 
 RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
@@ -57,7 +62,7 @@ RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
   char* start = Place(bytes.size());
   char* out = start + kLengthBytes;
   for (const char c : bytes) *out++ = static_cast<char>(map(static_cast<unsigned char>(c)));
-  return RecordText(RecordText::AdoptBlockText{}, start);
+  return RecordText(RecordText::AdoptBlockText{}, start, large_);
 }
 
 }  // namespace qf

@@ -28,7 +28,9 @@ class TextArena {
   char* Place(std::size_t length);
 
   char* block_ = nullptr;
+  bool large_ = false;
   std::size_t used_ = 0;
+  std::size_t blocks_ = 0;
 };
 
 }  // namespace qf

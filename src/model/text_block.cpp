@@ -7,10 +7,11 @@
 
 namespace qf::text_block {
 
-char* Allocate(bool large_page) {
-  void* block = std::aligned_alloc(kSize, kSize);
+char* Allocate(bool large) {
+  const std::size_t size = SizeOf(large);
+  void* block = std::aligned_alloc(size, size);
   if (!block) throw std::bad_alloc();
-  if (large_page) AdviseHugePages(block, kSize);
+  if (large) AdviseHugePages(block, size);
   new (block) Header();
   return static_cast<char*>(block);
 }

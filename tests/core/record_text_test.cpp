@@ -48,22 +48,27 @@ TEST(RecordText, MappedBytesAreConvertedOnTheWayIn) {
   EXPECT_TRUE(arena.Make("", KoiToWinChar).empty());
 }
 
+std::string Padded(int i) {
+  return "text " + std::to_string(i) + std::string(120, '.');
+}
+
 TEST(RecordText, TextsOutliveTheirArenaAndEachOther) {
   std::vector<RecordText> copies;
   {
     std::vector<RecordText> originals;
     {
+      // Past the small blocks a load starts with, into large ones.
       TextArena arena;
-      for (int i = 0; i < 10000; ++i) originals.push_back(arena.Make("text " + std::to_string(i)));
+      for (int i = 0; i < 10000; ++i) originals.push_back(arena.Make(Padded(i)));
     }
     for (std::size_t i = 0; i < originals.size(); i += 2) copies.push_back(originals[i]);
     // A move leaves an empty text behind and takes the block's share along.
     RecordText moved = std::move(originals[1]);
     EXPECT_TRUE(originals[1].empty());  // NOLINT(bugprone-use-after-move)
-    EXPECT_EQ(moved, "text 1");
+    EXPECT_EQ(moved, Padded(1));
   }
   for (std::size_t i = 0; i < copies.size(); ++i) {
-    ASSERT_EQ(copies[i], "text " + std::to_string(2 * i));
+    ASSERT_EQ(copies[i], Padded(static_cast<int>(2 * i)));
   }
 }
 
