@@ -10,11 +10,6 @@
 #include "model/text_block.h"
 
 namespace qf {
-namespace {
-
-constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
-
-}  // namespace
 
 RecordText::RecordText(std::string_view text) {
   if (text.empty()) return;

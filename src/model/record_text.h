@@ -25,6 +25,9 @@ class TextArena;
 
 class RecordText {
  public:
+  // A text's bytes follow its length, which takes this many bytes.
+  static constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
+
   RecordText() noexcept = default;
   // Implicit, so that a record's field is assigned and compared like a string.
   RecordText(std::string_view text);
@@ -54,8 +57,8 @@ class RecordText {
     if (!data_) return {"", 0};
     const char* start = Start();
     std::uint32_t length = 0;
-    std::memcpy(&length, start, sizeof length);
-    return {start + sizeof length, length};
+    std::memcpy(&length, start, kLengthBytes);
+    return {start + kLengthBytes, length};
   }
   operator std::string_view() const noexcept { return view(); }
   std::string str() const { return std::string(view()); }

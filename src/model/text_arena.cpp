@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "model/text_block.h"
 
 namespace qf {
 namespace {
 
-constexpr std::size_t kLengthBytes = sizeof(std::uint32_t);
+constexpr std::size_t kLengthBytes = RecordText::kLengthBytes;
 // The first text of a block starts after its header, a length's alignment.
 constexpr std::size_t kFirst =
     (sizeof(text_block::Header) + kLengthBytes - 1) & ~(kLengthBytes - 1);
@@ -18,6 +19,15 @@ constexpr std::size_t kLongest = 4096;
 // texts go into large pages, which cost one page fault instead of 512. A
 // smaller load never has a large page resident for a few texts.
 constexpr std::size_t kSmallBlocksFirst = 8;
+
+// Each byte through the map, when there is one.
+void CopyBytes(std::string_view bytes, TextArena::ByteMap map, char* out) {
+  if (!map) {
+    std::memcpy(out, bytes.data(), bytes.size());
+    return;
+  }
+  for (const char c : bytes) *out++ = static_cast<char>(map(static_cast<unsigned char>(c)));
+}
 
 }  // namespace
 
@@ -45,23 +55,18 @@ char* TextArena::Place(std::size_t length) {
 }
 
 RecordText TextArena::Make(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  if (bytes.size() > kLongest) return RecordText(bytes);
-  char* start = Place(bytes.size());
-  std::memcpy(start + kLengthBytes, bytes.data(), bytes.size());
-  return RecordText(RecordText::AdoptBlockText{}, start, large_);
+  return Make(bytes, nullptr);
 }
 
 RecordText TextArena::Make(std::string_view bytes, ByteMap map) {
   if (bytes.empty()) return {};
   if (bytes.size() > kLongest) {
-    std::string mapped(bytes);
-    for (char& c : mapped) c = static_cast<char>(map(static_cast<unsigned char>(c)));
-    return RecordText(mapped);
+    std::string own(bytes.size(), '\0');
+    CopyBytes(bytes, map, own.data());
+    return RecordText(own);
   }
   char* start = Place(bytes.size());
-  char* out = start + kLengthBytes;
-  for (const char c : bytes) *out++ = static_cast<char>(map(static_cast<unsigned char>(c)));
+  CopyBytes(bytes, map, start + kLengthBytes);
   return RecordText(RecordText::AdoptBlockText{}, start, large_);
 }
 

@@ -20,7 +20,7 @@ class TextArena {
   using ByteMap = unsigned char (*)(unsigned char);
 
   RecordText Make(std::string_view bytes);
-  // Each byte mapped on its way in (a code-page conversion).
+  // Each byte mapped on its way in (a code-page conversion); a null map copies.
   RecordText Make(std::string_view bytes, ByteMap map);
 
  private:
